@@ -1,0 +1,189 @@
+#include "vocabularytable.h"
+
+#include <algorithm>
+
+QString rowKey(int row)
+{
+    return QStringLiteral("%1").arg(row, 4, 10, QLatin1Char('0'));
+}
+
+VocabularyTable::VocabularyTable(QObject *parent)
+    : QAbstractTableModel(parent),
+      m_headers{QStringLiteral("L"), QStringLiteral("C"), QStringLiteral("INGLESE"),
+                QStringLiteral("MIA LINGUA")},
+      m_otherHeader(QStringLiteral("MIA LINGUA"))
+{
+}
+
+bool VocabularyTable::appendEntry(const VocabularyEntry &entry)
+{
+    if (count() >= MaxRows)
+        return false;
+    beginInsertRows({}, count(), count());
+    m_rows.append(entry);
+    endInsertRows();
+    return true;
+}
+
+void VocabularyTable::appendEntries(const QList<VocabularyEntry> &entries)
+{
+    const int room = MaxRows - count();
+    const int n = std::min<int>(room, int(entries.size()));
+    if (n <= 0)
+        return;
+    beginInsertRows({}, count(), count() + n - 1);
+    m_rows.append(entries.mid(0, n));
+    endInsertRows();
+}
+
+void VocabularyTable::replaceEntry(int i, const VocabularyEntry &entry)
+{
+    m_rows[i - 1] = entry;
+    Q_EMIT dataChanged(index(i - 1, 0), index(i - 1, 3));
+}
+
+void VocabularyTable::removeEntry(int i)
+{
+    beginRemoveRows({}, i - 1, i - 1);
+    m_rows.removeAt(i - 1);
+    endRemoveRows();
+}
+
+void VocabularyTable::setMark(int i, const QString &mark)
+{
+    m_rows[i - 1].mark = mark;
+    const QModelIndex cell = index(i - 1, MarkColumn);
+    Q_EMIT dataChanged(cell, cell);
+}
+
+void VocabularyTable::insertKeySorted(const QString &key)
+{
+    // Equal keys go after the ones already there, as a sorted list box inserts them.
+    m_memoC.insert(std::upper_bound(m_memoC.begin(), m_memoC.end(), key), key);
+}
+
+void VocabularyTable::markCritical(int i)
+{
+    insertKeySorted(rowKey(i));
+    setMark(i, QStringLiteral("c"));
+}
+
+bool VocabularyTable::clearCritical(int i)
+{
+    const int at = int(m_memoC.indexOf(rowKey(i)));
+    if (at < 0)
+        return false;
+    m_memoC.removeAt(at);
+    setMark(i, QStringLiteral(" "));
+    return true;
+}
+
+void VocabularyTable::rebuildCriticalIndex()
+{
+    m_memoC.clear();
+    for (int i = 1; i <= count(); ++i)
+        if (entry(i).isCritical())
+            insertKeySorted(rowKey(i));
+}
+
+QString VocabularyTable::fieldText(const VocabularyEntry &entry, Column column)
+{
+    switch (column) {
+    case LessonColumn:
+        return entry.lesson;
+    case MarkColumn:
+        return entry.mark;
+    case EnglishColumn:
+        return entry.english;
+    case OtherColumn:
+        return entry.other;
+    }
+    return {};
+}
+
+int VocabularyTable::compareTexts(const QString &a, const QString &b)
+{
+    // The order of a list control: case-insensitive first, then exact, so the
+    // result is a total order; a blank sorts before letters and digits keep
+    // their numeric order in the two-digit lessons.
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded : QString::compare(a, b, Qt::CaseSensitive);
+}
+
+void VocabularyTable::sortRows(Column column, Qt::SortOrder order)
+{
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    // Remember where each row came from to move persistent indexes along.
+    QList<int> origin(m_rows.size());
+    for (int r = 0; r < origin.size(); ++r)
+        origin[r] = r;
+    std::stable_sort(origin.begin(), origin.end(), [&](int x, int y) {
+        const int c = compareTexts(fieldText(m_rows[x], column), fieldText(m_rows[y], column));
+        return order == Qt::AscendingOrder ? c < 0 : c > 0;
+    });
+    QList<VocabularyEntry> sorted;
+    sorted.reserve(m_rows.size());
+    QList<int> newPosition(m_rows.size());
+    for (int r = 0; r < origin.size(); ++r) {
+        sorted.append(m_rows[origin[r]]);
+        newPosition[origin[r]] = r;
+    }
+    m_rows = std::move(sorted);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &idx : before)
+        after.append(index(newPosition[idx.row()], idx.column()));
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void VocabularyTable::sort(int column, Qt::SortOrder order)
+{
+    if (column >= LessonColumn && column <= OtherColumn)
+        sortRows(Column(column), order);
+}
+
+void VocabularyTable::setOtherHeader(const QString &header)
+{
+    m_otherHeader = header;
+    m_headers[OtherColumn] = header;
+    Q_EMIT headerDataChanged(Qt::Horizontal, OtherColumn, OtherColumn);
+}
+
+int VocabularyTable::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int VocabularyTable::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant VocabularyTable::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return fieldText(m_rows.at(index.row()), Column(index.column()));
+    return {};
+}
+
+QVariant VocabularyTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 3)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_headers.at(section);
+}
+
+bool VocabularyTable::setHeaderData(int section, Qt::Orientation orientation,
+                                    const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section > 3 ||
+        (role != Qt::EditRole && role != Qt::DisplayRole))
+        return false;
+    m_headers[section] = value.toString();
+    Q_EMIT headerDataChanged(orientation, section, section);
+    return true;
+}

@@ -1,0 +1,173 @@
+#include "qtdesktop.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QSoundEffect>
+#include <QTimer>
+
+QtDesktop::QtDesktop(QWidget *parent) : m_parent(parent) {}
+
+QWidget *QtDesktop::owner() const
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return m_parent;
+}
+
+DesktopInterface::Answer QtDesktop::message(const QString &text, const QString &title,
+                                            Buttons buttons, Icon icon)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        // Escape on an OK/Cancel box cancels; on a Yes/No box it answers No.
+        if (buttons == Buttons::OkCancel && box.clickedButton() == nullptr)
+            return Answer::Cancel;
+        if (buttons == Buttons::YesNo && box.clickedButton() == nullptr)
+            return Answer::No;
+        return Answer::Ok;
+    }
+}
+
+QString QtDesktop::openFileName(const QString &title, const QString &folder,
+                                const QStringList &filters)
+{
+    QFileDialog dialog(owner(), title, folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(filters);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+QString QtDesktop::saveFileName(const QString &title, const QString &folder,
+                                const QString &proposedName, const QStringList &filters)
+{
+    QFileDialog dialog(owner(), title, folder);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!proposedName.isEmpty())
+        dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+QString QtDesktop::resolveSound(const QString &bareName)
+{
+    const QFileInfo local(QDir::current().filePath(bareName));
+    if (local.isFile())
+        return local.absoluteFilePath();
+    const QString own =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sounds/") + bareName);
+    if (QFileInfo(own).isFile())
+        return own;
+    const QString builtIn = QStringLiteral(":/sounds/") + bareName;
+    if (QFileInfo(builtIn).isFile())
+        return builtIn;
+    return {};
+}
+
+void QtDesktop::playWave(const QString &bareName)
+{
+    // With no audio output QSoundEffect still "plays" silently for seconds:
+    // skip it so a wrong letter never stalls the window.
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return;
+    QString path = resolveSound(bareName);
+    if (path.isEmpty())
+        return;
+    if (path.startsWith(u':')) {
+        // QSoundEffect wants a file or qrc URL; a qrc URL works directly.
+        path = QStringLiteral("qrc") + path;
+    }
+    QSoundEffect effect;
+    effect.setSource(path.startsWith(u'q') ? QUrl(path) : QUrl::fromLocalFile(path));
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
+        if (!effect.isPlaying())
+            loop.quit();
+    });
+    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
+        if (effect.status() == QSoundEffect::Error)
+            loop.quit();
+        else if (effect.status() == QSoundEffect::Ready && !effect.isPlaying())
+            effect.play();
+    });
+    bound.start(10000);
+    if (effect.status() == QSoundEffect::Ready)
+        effect.play();
+    // Synchronous: the window does not react to the user while the sound lasts.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtDesktop::beep()
+{
+    QApplication::beep();
+}
+
+bool QtDesktop::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QDateTime QtDesktop::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+int QtDesktop::randomBounded(int bound)
+{
+    return int(QRandomGenerator::global()->bounded(bound));
+}

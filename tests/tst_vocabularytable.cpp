@@ -1,0 +1,113 @@
+#include "data/vocabularytable.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestVocabularyTable : public QObject
+{
+    Q_OBJECT
+
+    static VocabularyEntry e(const char *lesson, const char *mark, const char *english,
+                             const char *other = "x")
+    {
+        return {QString::fromUtf8(lesson), QString::fromUtf8(mark), QString::fromUtf8(english),
+                QString::fromUtf8(other)};
+    }
+
+private Q_SLOTS:
+    void rowKeys_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("7") << 7 << QStringLiteral("0007");
+        QTest::newRow("123") << 123 << QStringLiteral("0123");
+        QTest::newRow("10000") << 10000 << QStringLiteral("10000");
+    }
+    void rowKeys()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, key);
+        QCOMPARE(rowKey(row), key);
+    }
+
+    void rowOperationsRenumber()
+    {
+        VocabularyTable t;
+        QCOMPARE(t.count(), 0);
+        for (const char *w : {"a", "b", "c", "d", "e"})
+            t.appendEntry(e("01", " ", w));
+        t.removeEntry(3);
+        QCOMPARE(t.count(), 4);
+        QCOMPARE(t.entry(3).english, QStringLiteral("d"));
+        QCOMPARE(t.entry(4).english, QStringLiteral("e"));
+        t.replaceEntry(1, e("02", "c", "z"));
+        QCOMPARE(t.entry(1), e("02", "c", "z"));
+    }
+
+    void criticalIndexRules()
+    {
+        VocabularyTable t;
+        for (const char *m : {" ", " ", "c", " ", "C", " ", " ", " ", " ", " ", "c"})
+            t.appendEntry(e("01", m, "w"));
+        t.rebuildCriticalIndex();
+        // Only the lower-case c counts.
+        QCOMPARE(t.criticalIndex(), QStringList({"0003", "0011"}));
+
+        // Marking twice leaves two equal keys; one clear removes one of them.
+        t.markCritical(2);
+        t.markCritical(2);
+        QCOMPARE(t.criticalIndex(), QStringList({"0002", "0002", "0003", "0011"}));
+        QVERIFY(t.clearCritical(2));
+        QCOMPARE(t.criticalIndex(), QStringList({"0002", "0003", "0011"}));
+        QCOMPARE(t.entry(2).mark, QStringLiteral(" "));
+
+        // A row marked "c" behind the index's back keeps its mark on clear.
+        t.setMark(4, QStringLiteral("c"));
+        QVERIFY(!t.clearCritical(4));
+        QCOMPARE(t.entry(4).mark, QStringLiteral("c"));
+    }
+
+    void stableSortReordersRows()
+    {
+        VocabularyTable t;
+        t.appendEntry(e("02", " ", "b", "1"));
+        t.appendEntry(e("01", " ", "b", "2"));
+        t.appendEntry(e("02", " ", "a", "3"));
+        t.appendEntry(e("01", "c", "a", "4"));
+        t.sortRows(VocabularyTable::EnglishColumn, Qt::AscendingOrder);
+        t.sortRows(VocabularyTable::LessonColumn, Qt::AscendingOrder);
+        QStringList order;
+        for (int i = 1; i <= t.count(); ++i)
+            order << t.entry(i).other;
+        QCOMPARE(order, QStringList({"4", "2", "3", "1"}));
+        t.sortRows(VocabularyTable::MarkColumn, Qt::DescendingOrder);
+        QCOMPARE(t.entry(1).mark, QStringLiteral("c"));
+        // Equal keys keep their order under a descending sort too.
+        QCOMPARE(t.entry(2).other, QStringLiteral("2"));
+    }
+
+    void fullTableRefusesMore()
+    {
+        VocabularyTable t;
+        QList<VocabularyEntry> many(VocabularyTable::MaxRows, e("01", " ", "w"));
+        t.appendEntries(many);
+        QCOMPARE(t.count(), VocabularyTable::MaxRows);
+        QVERIFY(!t.appendEntry(e("01", " ", "one more")));
+        QCOMPARE(t.count(), VocabularyTable::MaxRows);
+    }
+
+    void headersAndModel()
+    {
+        VocabularyTable t;
+        QCOMPARE(t.headerData(3, Qt::Horizontal).toString(), QStringLiteral("MIA LINGUA"));
+        t.setOtherHeader(QStringLiteral("TEDESCO"));
+        QCOMPARE(t.headerData(3, Qt::Horizontal).toString(), QStringLiteral("TEDESCO"));
+        t.appendEntry(e("05", "c", "house", "Haus"));
+        QCOMPARE(t.data(t.index(0, 2)).toString(), QStringLiteral("house"));
+        QCOMPARE(t.rowCount(), 1);
+        QCOMPARE(t.columnCount(), 4);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVocabularyTable)
+#include "tst_vocabularytable.moc"

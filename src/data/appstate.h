@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <array>
@@ -44,6 +45,9 @@ struct AppState
     int points = 0;
     int doneCount = 0; // correct answers since the last score reset
     QTime testStartTime;
+    // History lines of a vocabulary that has no file name yet; written to the
+    // log when the vocabulary is first saved under a name.
+    QStringList pendingHistoryLines;
 
     static constexpr int MinPoints = -32768;
     static constexpr int MaxPoints = 32767;

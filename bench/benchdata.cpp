@@ -1,0 +1,62 @@
+#include "benchdata.h"
+
+#include <QString>
+#include <QStringEncoder>
+
+#include <array>
+
+namespace {
+
+const std::array<const char16_t *, 16> englishWords = {
+    u"house",  u"to run", u"coffee", u"bread", u"price",  u"window", u"to say", u"tree",
+    u"market", u"bridge", u"summer", u"money", u"garden", u"church", u"road",   u"to be"};
+
+const std::array<const char16_t *, 16> otherWords = {
+    u"casa",    u"correre", u"caffè",  u"pane",    u"prezzo", u"finestra", u"dire", u"albero",
+    u"mercato", u"ponte",   u"estate", u"€ soldi", u"orto",   u"chiesa",   u"via",  u"essere"};
+
+QString padded(const QString &text)
+{
+    return text.leftJustified(50, u' ', true);
+}
+
+} // namespace
+
+QByteArray generateVocabularyBytes(int entries)
+{
+    QString text;
+    text.reserve(107 * (entries + 2));
+    text += u"@@ 1 1=ita 2=fra 3=ger 4=spa 0=others\r\n";
+    text += u"## c #" + QString(45, u'.') + u"#   #" + QString(48, u'.') + u"#\r\n";
+    for (int i = 0; i < entries; ++i) {
+        const int lesson = i % 20 + 1;
+        const int w = i % 16;
+        // Every fifth entry repeats an English text of an earlier one (a synonym).
+        const int n = (i % 5 == 4) ? i / 5 : i;
+        QString english = QString::fromUtf16(englishWords[w]) + u' ' + QString::number(n);
+        QString other =
+            QString::fromUtf16(otherWords[(w + i / 16) % 16]) + u' ' + QString::number(i);
+        switch (i % 6) {
+        case 1:
+            english += u" (also, more)";
+            break;
+        case 2:
+            other += u", città, perché";
+            break;
+        case 3:
+            other += u" [€ è à]";
+            break;
+        default:
+            break;
+        }
+        text += QString::number(lesson).rightJustified(2, u'0');
+        text += u' ';
+        text += (i % 7 == 3) ? u'c' : u' ';
+        text += u' ';
+        text += padded(english);
+        text += padded(other);
+        text += u"\r\n";
+    }
+    QStringEncoder encoder("windows-1252");
+    return encoder.encode(text);
+}

@@ -1,0 +1,192 @@
+#include "historylog.h"
+
+#include "platform/desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+const char *const Codec = "windows-1252";
+
+// Removes the time-zone letters (unquoted "t") from a QLocale time format.
+QString withoutTimeZone(const QString &format)
+{
+    QString out;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't')
+            continue;
+        out.append(c);
+    }
+    return out.simplified();
+}
+
+QString lessonField(const std::array<int, 21> &lessonFlags)
+{
+    QString field;
+    for (int lesson = 1; lesson <= 20; ++lesson) {
+        if (lessonFlags[size_t(lesson)] == 2)
+            field += u' ' + QString::number(lesson);
+    }
+    return field.isEmpty() ? QStringLiteral(" TUTTE") : field;
+}
+
+} // namespace
+
+QString historyLogPath(const QString &vocabularyPath)
+{
+    return vocabularyPath.left(std::max<qsizetype>(0, vocabularyPath.size() - 4)) +
+           QStringLiteral(".log");
+}
+
+QString historyTimeText(const QTime &time)
+{
+    const QLocale locale;
+    return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+QString historyDateText(const QDate &date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString historyLine(const AppState &state, const VocabularyTable &table, const QDateTime &now)
+{
+    const QStringList fields{historyDateText(now.date()),
+                             historyTimeText(state.testStartTime),
+                             historyTimeText(now.time()),
+                             QString::number(table.count()),
+                             QString::number(table.criticalIndex().size()),
+                             lessonField(state.lessonFlags),
+                             QString::number(state.doneCount),
+                             QString::number(state.points),
+                             QString::number(state.selectedCritical - state.netCleared)};
+    return fields.join(u';');
+}
+
+bool appendHistoryLine(const QString &logPath, const QStringList &lines, QString *reason)
+{
+    QFile file(logPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    QStringEncoder encoder(Codec);
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += encoder.encode(line);
+        bytes += "\r\n";
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+HistoryRecord splitHistoryLine(const QString &line)
+{
+    HistoryRecord record;
+    qsizetype start = 0;
+    for (size_t field = 0; field < 8; ++field) {
+        const qsizetype sep = line.indexOf(u';', start);
+        if (sep < 0) {
+            record[field] = line.mid(start);
+            return record;
+        }
+        record[field] = line.mid(start, sep - start);
+        start = sep + 1;
+    }
+    record[8] = line.mid(start);
+    return record;
+}
+
+HistoryReadResult readHistoryFile(const QString &logPath)
+{
+    HistoryReadResult result;
+    QFile file(logPath);
+    // A missing log is created empty.
+    if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.close();
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        result.error = file.errorString();
+
+    QStringDecoder decoder(Codec);
+    const QString text = decoder.decode(bytes);
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            result.records.append(splitHistoryLine(line.toString()));
+    }
+    return result;
+}
+
+HistoryReadResult loadHistory(const AppState &state)
+{
+    HistoryReadResult result;
+    if (!state.currentFilePath.isEmpty())
+        result = readHistoryFile(historyLogPath(state.currentFilePath));
+    for (const QString &line : state.pendingHistoryLines)
+        result.records.append(splitHistoryLine(line));
+    return result;
+}
+
+QString historyWriteFailureText(const QString &logPath, const QString &reason)
+{
+    return QStringLiteral("Impossibile scrivere la storia delle prove: %1: %2")
+        .arg(QDir::toNativeSeparators(logPath), reason);
+}
+
+QString historyReadFailureText(const QString &logPath, const QString &reason)
+{
+    return QStringLiteral("Impossibile leggere la storia delle prove: %1: %2")
+        .arg(QDir::toNativeSeparators(logPath), reason);
+}
+
+bool recordHistoryLine(AppState &state, const VocabularyTable &table, DesktopInterface &desktop)
+{
+    if (state.doneCount == 0)
+        return true;
+    const QString line = historyLine(state, table, desktop.now());
+    if (state.currentFilePath.isEmpty()) {
+        state.pendingHistoryLines.append(line);
+        return true;
+    }
+    const QString logPath = historyLogPath(state.currentFilePath);
+    QString reason;
+    if (!appendHistoryLine(logPath, state.pendingHistoryLines + QStringList{line}, &reason)) {
+        desktop.message(historyWriteFailureText(logPath, reason), {}, DesktopInterface::Buttons::Ok,
+                        DesktopInterface::Icon::Critical);
+        return false;
+    }
+    state.pendingHistoryLines.clear();
+    return true;
+}
+
+void flushPendingHistory(AppState &state, DesktopInterface &desktop)
+{
+    if (state.pendingHistoryLines.isEmpty() || state.currentFilePath.isEmpty())
+        return;
+    const QString logPath = historyLogPath(state.currentFilePath);
+    QString reason;
+    if (!appendHistoryLine(logPath, state.pendingHistoryLines, &reason)) {
+        desktop.message(historyWriteFailureText(logPath, reason), {}, DesktopInterface::Buttons::Ok,
+                        DesktopInterface::Icon::Critical);
+        return;
+    }
+    state.pendingHistoryLines.clear();
+}

@@ -1,0 +1,303 @@
+#include "vocabularyfile.h"
+
+#include "entrysyntax.h"
+#include "vocabularytable.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+
+namespace {
+
+constexpr int TextWidth = 50;
+constexpr qsizetype EnglishColumn = 5; // 0-based start of columns 6-55
+constexpr qsizetype OtherColumn = EnglishColumn + TextWidth;
+constexpr const char *Codec = "windows-1252";
+
+const QString &lessonText(int lesson)
+{
+    static const std::array<QString, 21> texts = [] {
+        std::array<QString, 21> t;
+        for (int i = 0; i <= 20; ++i)
+            t[i] = QString::number(i).rightJustified(2, u'0');
+        return t;
+    }();
+    return texts[lesson];
+}
+
+QString markText(QChar mark)
+{
+    // The two usual marks share one string each instead of allocating per row.
+    static const QString blank = QStringLiteral(" ");
+    static const QString critical = QStringLiteral("c");
+    if (mark == u' ')
+        return blank;
+    if (mark == u'c')
+        return critical;
+    return QString(mark);
+}
+
+// The lesson number 0..20 of a two-character lesson, or -1.
+int lessonNumber(QChar tens, QChar units)
+{
+    if (tens < u'0' || tens > u'9' || units < u'0' || units > u'9')
+        return -1;
+    const int n = (tens.unicode() - u'0') * 10 + (units.unicode() - u'0');
+    return n <= 20 ? n : -1;
+}
+
+bool isLessonBlank(QChar c)
+{
+    return c == u' ';
+}
+
+// A normalised text that a save writes and a later read gives back unchanged.
+bool readsBack(const QString &text)
+{
+    return text.size() <= TextWidth && trimBlanks(text).size() == text.size() &&
+           normalizeEntryText(text) == text;
+}
+
+enum class LineKind { Skipped, Language, Entry };
+
+LineKind lineKind(QStringView line)
+{
+    if (line.size() < 3)
+        return LineKind::Skipped;
+    if (line[0] == u'#' && line[1] == u'#')
+        return LineKind::Skipped;
+    if (line[0] == u'@' && line[1] == u'@')
+        return LineKind::Language;
+    return LineKind::Entry;
+}
+
+// Reads one entry line (at least three characters). Returns true and fills
+// `entry`, or false and fills `rejected` (all but its line number).
+bool parseEntryLine(QStringView line, VocabularyEntry &entry, RejectedLine &rejected)
+{
+    // A lesson of one character beside a blank gets a leading "0".
+    QChar tens = line[0];
+    QChar units = line[1];
+    const bool padded = isLessonBlank(tens) != isLessonBlank(units);
+    if (padded) {
+        units = isLessonBlank(tens) ? units : tens;
+        tens = u'0';
+    }
+    const int lesson = lessonNumber(tens, units);
+    const QChar mark = line.size() > 3 ? line[3] : QChar(u' ');
+
+    QString english = trimBlanks(line.mid(EnglishColumn, TextWidth)).toString();
+    QString other = trimBlanks(line.mid(OtherColumn, TextWidth)).toString();
+    normalizeEntryTexts(english, other);
+
+    const bool lessonOk = lesson >= 0;
+    const bool textsOk =
+        checkEntrySyntax(english, other) == 0 && readsBack(english) && readsBack(other);
+    if (lessonOk && textsOk) {
+        entry.lesson = lessonText(lesson);
+        entry.mark = markText(mark);
+        entry.english = std::move(english);
+        entry.other = std::move(other);
+        return true;
+    }
+    rejected.reason = lessonOk ? RejectedLine::Reason::Brackets : RejectedLine::Reason::Lesson;
+    // Columns 1-4 as the lesson rule left them (a line of three has no column 4).
+    rejected.lessonField = QString(tens) + units;
+    rejected.lessonField += line.mid(2, 2);
+    rejected.english = std::move(english);
+    rejected.other = std::move(other);
+    return false;
+}
+
+QString headerLine()
+{
+    return QStringLiteral("## c #") + QString(45, u'.') + QStringLiteral("#   #") +
+           QString(48, u'.') + u'#';
+}
+
+QString languageLine(int countryCode)
+{
+    // The number as a signed decimal with a blank in the place of a plus sign.
+    return QStringLiteral("@@") + (countryCode >= 0 ? QStringLiteral(" ") : QString()) +
+           QString::number(countryCode) + QStringLiteral(" 1=ita 2=fra 3=ger 4=spa 0=others");
+}
+
+void appendEntryLine(QString &out, const VocabularyEntry &entry)
+{
+    out += entry.lesson;
+    out += u' ';
+    out += entry.mark;
+    out += u' ';
+    out += entry.english;
+    out += QString(std::max<qsizetype>(0, TextWidth - entry.english.size()), u' ');
+    out += entry.other;
+    out += QString(std::max<qsizetype>(0, TextWidth - entry.other.size()), u' ');
+}
+
+QString cannotSave(int row, const QString &why)
+{
+    return QStringLiteral("La voce nr. %1 non può essere salvata: %2").arg(row).arg(why);
+}
+
+} // namespace
+
+VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes)
+{
+    VocabularyFileContents contents;
+    QStringDecoder decoder(Codec);
+    const QString text = decoder.decode(bytes);
+    contents.entries.reserve(std::min<qsizetype>(text.size() / 100 + 1, VocabularyTable::MaxRows));
+
+    const qsizetype size = text.size();
+    qsizetype pos = 0;
+    int lineNumber = 0;
+    VocabularyEntry entry;
+    RejectedLine rejected;
+    while (pos < size) {
+        // A line ends at CR LF or at a lone CR; the last one may have no end.
+        qsizetype end = text.indexOf(u'\r', pos);
+        if (end < 0)
+            end = size;
+        const QStringView line = QStringView(text).sliced(pos, end - pos);
+        pos = end + 1;
+        if (pos < size && text[pos] == u'\n')
+            ++pos;
+        ++lineNumber;
+
+        switch (lineKind(line)) {
+        case LineKind::Skipped:
+            break;
+        case LineKind::Language: {
+            const QChar digit = line.size() > 3 ? line[3] : QChar();
+            contents.countryCode = (digit >= u'0' && digit <= u'9') ? digit.unicode() - u'0' : 0;
+            break;
+        }
+        case LineKind::Entry:
+            if (contents.entries.size() >= VocabularyTable::MaxRows) {
+                contents.truncated = true;
+                return contents;
+            }
+            if (parseEntryLine(line, entry, rejected)) {
+                contents.entries.append(std::move(entry));
+                entry = VocabularyEntry();
+            } else {
+                rejected.lineNumber = lineNumber;
+                contents.rejected.append(std::move(rejected));
+                rejected = RejectedLine();
+            }
+            break;
+        }
+    }
+    return contents;
+}
+
+ReadResult readVocabularyFile(const QString &path)
+{
+    ReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error =
+            QStringLiteral("Impossibile aprire il file %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error =
+            QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    result.contents = parseVocabularyBytes(bytes);
+    result.ok = true;
+    return result;
+}
+
+QString rejectedLineMessage(const RejectedLine &line)
+{
+    const QString first = line.reason == RejectedLine::Reason::Lesson
+                              ? QStringLiteral("La riga nr. %1 ha un numero di lezione non valido")
+                              : QStringLiteral("La riga nr. %1 usa male le parentesi o le virgole");
+    return first.arg(line.lineNumber) + QStringLiteral("\r\n\r\n  Lezione = ") + line.lessonField +
+           QStringLiteral("\r\n  Inglese = ") + line.english + QStringLiteral("\r\n  Italiano= ") +
+           line.other;
+}
+
+QString truncatedFileMessage()
+{
+    return QStringLiteral("Il vocabolario può contenere al massimo 32767 voci: le righe "
+                          "seguenti non sono state lette");
+}
+
+QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countryCode)
+{
+    QString text;
+    text.reserve((entries.size() + 2) * 107);
+    text += languageLine(countryCode);
+    text += u"\r\n";
+    text += headerLine();
+    text += u"\r\n";
+    for (const VocabularyEntry &entry : entries) {
+        appendEntryLine(text, entry);
+        text += u"\r\n";
+    }
+    QStringEncoder encoder(Codec);
+    return encoder.encode(text);
+}
+
+QString unwritableEntryError(const QList<VocabularyEntry> &entries)
+{
+    QString line;
+    VocabularyEntry readBack;
+    RejectedLine rejected;
+    QStringEncoder encoder(Codec);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const VocabularyEntry &entry = entries.at(i);
+        const int row = int(i + 1);
+        if (entry.english.size() > TextWidth)
+            return cannotSave(row, QStringLiteral("il testo inglese supera i 50 caratteri"));
+        if (entry.other.size() > TextWidth)
+            return cannotSave(row, QStringLiteral("la traduzione supera i 50 caratteri"));
+
+        line.clear();
+        appendEntryLine(line, entry);
+        const QByteArray bytes = encoder.encode(line);
+        if (encoder.hasError() || bytes.size() != line.size())
+            return cannotSave(row, QStringLiteral("contiene caratteri che il file non può "
+                                                  "rappresentare"));
+
+        // The line must come back as the same entry, and as exactly one line.
+        const bool same = entry.lesson.size() == 2 && entry.mark.size() == 1 &&
+                          !line.contains(u'\r') && lineKind(line) == LineKind::Entry &&
+                          parseEntryLine(line, readBack, rejected) && readBack == entry;
+        if (!same)
+            return cannotSave(row, QStringLiteral("rileggendo il file non sarebbe più la stessa"));
+    }
+    return {};
+}
+
+WriteResult writeVocabularyFile(const QString &path, const QList<VocabularyEntry> &entries,
+                                int countryCode)
+{
+    WriteResult result;
+    result.error = unwritableEntryError(entries);
+    if (!result.error.isEmpty())
+        return result;
+
+    const QByteArray bytes = vocabularyFileBytes(entries, countryCode);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error =
+            QStringLiteral("Impossibile salvare il file %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        result.error =
+            QStringLiteral("Impossibile salvare il file %1: %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "vocabularyentry.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The vocabulary file (".eng"): Windows-1252 text, lines ended by CR LF (a lone
+// CR also ends a line, a lone LF is an ordinary character). Lines of fewer than
+// three characters are skipped, "##" starts a comment, "@@" a language line
+// whose column 4 is the country code digit; every other line is an entry:
+// lesson in columns 1-2, mark in column 4, English text in 6-55, the other
+// text in 56-105.
+
+// An entry line the reader left out.
+struct RejectedLine
+{
+    enum class Reason {
+        Brackets, // the texts misuse brackets or commas (or grow past 50 columns)
+        Lesson    // the lesson is not a whole number from 0 to 20
+    };
+    int lineNumber = 0; // counts every physical line from 1
+    Reason reason = Reason::Brackets;
+    QString lessonField;    // columns 1-4 after the one-digit rule
+    QString english, other; // normalised texts
+};
+
+struct VocabularyFileContents
+{
+    QList<VocabularyEntry> entries;
+    std::optional<int> countryCode; // from the last language line, if any
+    QList<RejectedLine> rejected;   // in line order
+    bool truncated = false;         // more than 32767 entries: the rest was not read
+};
+
+struct ReadResult
+{
+    bool ok = false;
+    QString error; // why the file could not be read
+    VocabularyFileContents contents;
+};
+
+// Reads a whole vocabulary file. Shows nothing: the caller reports the
+// rejected lines (rejectedLineMessage) and a truncation (truncatedFileMessage).
+ReadResult readVocabularyFile(const QString &path);
+VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes);
+
+inline const QString rejectedLineTitle = QStringLiteral("Riga ignorata ...");
+// The five lines, joined by CR LF, of the box that reports a rejected line.
+QString rejectedLineMessage(const RejectedLine &line);
+QString truncatedFileMessage();
+
+struct WriteResult
+{
+    bool ok = false;
+    QString error; // why nothing was written
+};
+
+// The language line, the header line and one line per entry, each ended by CR
+// LF, in Windows-1252. Assumes every entry is writable (see below).
+QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countryCode);
+
+// Empty when every entry can be written and reads back the same; else a
+// message naming the first row (1-based) that cannot.
+QString unwritableEntryError(const QList<VocabularyEntry> &entries);
+
+// Replaces the file as a whole (through a temporary file): on any failure the
+// old file stays as it was. Refuses entries that would not read back the same.
+WriteResult writeVocabularyFile(const QString &path, const QList<VocabularyEntry> &entries,
+                                int countryCode);

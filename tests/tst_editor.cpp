@@ -1,0 +1,316 @@
+// The editor's logic without a window: the checks of an entry typed in the
+// work area, the duplicate question, and the states of the work area through
+// add, modify and delete.
+#include "editor/editorsession.h"
+#include "editor/entryedit.h"
+
+#include "data/vocabularytable.h"
+#include "fakedesktop.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(EntryFault)
+
+using Answer = DesktopInterface::Answer;
+
+class TestEditor : public QObject
+{
+    Q_OBJECT
+
+    static VocabularyEntry e(const QString &lesson, const QString &mark, const QString &english,
+                             const QString &other)
+    {
+        return {lesson, mark, english, other};
+    }
+
+    // Three rows; "house" appears twice.
+    static void fill(VocabularyTable &t)
+    {
+        t.appendEntry(e("01", " ", "house", "casa"));
+        t.appendEntry(e("02", "c", "dog", "cane"));
+        t.appendEntry(e("03", " ", "house", "abitazione"));
+    }
+
+private Q_SLOTS:
+    void checks_data()
+    {
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<EntryFault>("fault");
+        QTest::addColumn<VocabularyEntry>("stored");
+
+        const QString en47(47, u'e'), en48(48, u'e'), ot50(50, u'o'), ot51(51, u'o');
+        const auto ok = EntryFault::None;
+        QTest::newRow("one digit") << "7"
+                                   << ""
+                                   << "run"
+                                   << "correre" << ok << e("07", " ", "run", "correre");
+        QTest::newRow("blanks trimmed") << " 7 "
+                                        << " c "
+                                        << "  run "
+                                        << " correre  " << ok << e("07", "c", "run", "correre");
+        QTest::newRow("lowest") << "01"
+                                << "x"
+                                << "a"
+                                << "b" << ok << e("01", "x", "a", "b");
+        QTest::newRow("highest") << "20"
+                                 << "C"
+                                 << "a"
+                                 << "b" << ok << e("20", "C", "a", "b");
+        QTest::newRow("longest texts") << "5"
+                                       << "" << en47 << ot50 << ok << e("05", " ", en47, ot50);
+        QTest::newRow("longest after trim") << "5"
+                                            << ""
+                                            << " " + en47 + " "
+                                            << " " + ot50 + " " << ok << e("05", " ", en47, ot50);
+        QTest::newRow("normalised") << "3"
+                                    << ""
+                                    << "go  (away)  ,leave"
+                                    << "x ,y (z)" << ok << e("03", " ", "go (away)", "x, y (z)");
+
+        QTest::newRow("lesson 0") << "0"
+                                  << ""
+                                  << "a"
+                                  << "b" << EntryFault::LessonRange << VocabularyEntry{};
+        QTest::newRow("lesson 21") << "21"
+                                   << ""
+                                   << "a"
+                                   << "b" << EntryFault::LessonRange << VocabularyEntry{};
+        QTest::newRow("digit letter") << "7a"
+                                      << ""
+                                      << "a"
+                                      << "b" << EntryFault::LessonRange << VocabularyEntry{};
+        QTest::newRow("letter digit") << "a7"
+                                      << ""
+                                      << "a"
+                                      << "b" << EntryFault::LessonRange << VocabularyEntry{};
+        QTest::newRow("lesson 123") << "123"
+                                    << ""
+                                    << "a"
+                                    << "b" << EntryFault::Length << VocabularyEntry{};
+        QTest::newRow("mark of two") << "1"
+                                     << "cc"
+                                     << "a"
+                                     << "b" << EntryFault::Length << VocabularyEntry{};
+        QTest::newRow("english 48") << "1"
+                                    << "" << en48 << "b" << EntryFault::Length << VocabularyEntry{};
+        QTest::newRow("other 51") << "1"
+                                  << ""
+                                  << "a" << ot51 << EntryFault::Length << VocabularyEntry{};
+        QTest::newRow("length before missing") << "123"
+                                               << ""
+                                               << ""
+                                               << "b" << EntryFault::Length << VocabularyEntry{};
+        QTest::newRow("no lesson") << "  "
+                                   << ""
+                                   << "a"
+                                   << "b" << EntryFault::Missing << VocabularyEntry{};
+        QTest::newRow("no english") << "1"
+                                    << ""
+                                    << " "
+                                    << "b" << EntryFault::Missing << VocabularyEntry{};
+        QTest::newRow("no other") << "1"
+                                  << ""
+                                  << "a"
+                                  << "" << EntryFault::Missing << VocabularyEntry{};
+        QTest::newRow("open bracket") << "1"
+                                      << ""
+                                      << "a (b"
+                                      << "c" << EntryFault::Brackets << VocabularyEntry{};
+        QTest::newRow("mixed brackets other")
+            << "1"
+            << ""
+            << "a"
+            << "c [d] (e)" << EntryFault::Brackets << VocabularyEntry{};
+        // The normalisation adds blanks; the stored texts must still fit.
+        QTest::newRow("english grows past 47")
+            << "1"
+            << "" << QString(21, u'x') + "," + QString(21, u'y') + "(z)"
+            << "b" << EntryFault::Length << VocabularyEntry{};
+        QTest::newRow("other grows past 50")
+            << "1"
+            << ""
+            << "a" << QString(24, u'x') + "," + QString(22, u'y') + "(z)" << EntryFault::Length
+            << VocabularyEntry{};
+    }
+    void checks()
+    {
+        QFETCH(QString, lesson);
+        QFETCH(QString, mark);
+        QFETCH(QString, english);
+        QFETCH(QString, other);
+        QFETCH(EntryFault, fault);
+        QFETCH(VocabularyEntry, stored);
+
+        const CheckedEntry checked = checkWorkArea({lesson, mark, english, other});
+        QCOMPARE(checked.fault, fault);
+        if (fault == EntryFault::None)
+            QCOMPARE(checked.entry, stored);
+    }
+
+    void failedCheckShowsItsBoxAndChangesNothing_data()
+    {
+        QTest::addColumn<WorkAreaTexts>("texts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("length") << WorkAreaTexts{"123", "", "a", "b"}
+                                << "Lunghezza errata in qualche campo";
+        QTest::newRow("missing") << WorkAreaTexts{"1", "", "", "b"} << "Qualche dato è mancante";
+        QTest::newRow("range") << WorkAreaTexts{"21", "", "a", "b"}
+                               << "Nr Lezione fuori dai limiti";
+        QTest::newRow("brackets") << WorkAreaTexts{"1", "", "a b)", "b"}
+                                  << "Errore nell'uso delle parentesi";
+    }
+    void failedCheckShowsItsBoxAndChangesNothing()
+    {
+        QFETCH(WorkAreaTexts, texts);
+        QFETCH(QString, message);
+        VocabularyTable t;
+        fill(t);
+        const auto before = t.entries();
+        FakeDesktop desk;
+        EditorSession s(t, desk);
+
+        // Add, from the new-entry state.
+        s.startNewEntry();
+        QCOMPARE(s.add(texts), EditorSession::Outcome::Failed);
+        // Modify, from a changed row.
+        s.loadRow(2);
+        s.keyPressed();
+        QCOMPARE(s.modify(texts), EditorSession::Outcome::Failed);
+        QVERIFY(s.canDelete() && s.canModify() && !s.canAdd());
+        QCOMPARE(s.loadedRow(), 2);
+
+        QCOMPARE(desk.boxes.size(), 2);
+        for (const FakeDesktop::Box &box : desk.boxes) {
+            QCOMPARE(box.text, message);
+            QCOMPARE(box.title, QStringLiteral("Parolario"));
+            QCOMPARE(box.buttons, DesktopInterface::Buttons::Ok);
+            QCOMPARE(box.icon, DesktopInterface::Icon::None);
+        }
+        QCOMPARE(t.entries(), before);
+    }
+
+    void duplicateScan_data()
+    {
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<EditorSession::Outcome>("outcome");
+        QTest::newRow("yes yes") << QList<Answer>{Answer::Yes, Answer::Yes} << 2
+                                 << EditorSession::Outcome::Added;
+        QTest::newRow("yes no") << QList<Answer>{Answer::Yes, Answer::No} << 2
+                                << EditorSession::Outcome::Refused;
+        QTest::newRow("no") << QList<Answer>{Answer::No} << 1 << EditorSession::Outcome::Refused;
+    }
+    void duplicateScan()
+    {
+        QFETCH(QList<Answer>, answers);
+        QFETCH(int, questions);
+        QFETCH(EditorSession::Outcome, outcome);
+        VocabularyTable t;
+        fill(t);
+        FakeDesktop desk;
+        for (Answer a : answers)
+            desk.answers.enqueue(a);
+        EditorSession s(t, desk);
+        s.startNewEntry();
+
+        QCOMPARE(s.add({"9", "", " house ", "dimora"}), outcome);
+        QCOMPARE(desk.boxes.size(), questions);
+        QCOMPARE(desk.boxes[0].title, QStringLiteral("DUPLICATO ..."));
+        QCOMPARE(desk.boxes[0].buttons, DesktopInterface::Buttons::YesNo);
+        QCOMPARE(desk.boxes[0].icon, DesktopInterface::Icon::None);
+        QCOMPARE(desk.boxes[0].text,
+                 QStringLiteral("Voce già presente in Lez.= 01\r\n Eng.= house\r\n Oth.= casa"
+                                "\r\n\r\n Aggiungere egualmente?"));
+        if (questions == 2)
+            QVERIFY(desk.boxes[1].text.contains(u"Lez.= 03\r\n Eng.= house\r\n Oth.= abitazione"));
+        const bool added = outcome == EditorSession::Outcome::Added;
+        QCOMPARE(t.count(), added ? 4 : 3);
+        if (added)
+            QCOMPARE(t.entry(4), e("09", " ", "house", "dimora"));
+        QCOMPARE(EditorSession::outcomeText(outcome),
+                 added ? QStringLiteral("Aggiunta - OK")
+                       : QStringLiteral("Aggiunta - NON ESEGUITA"));
+    }
+
+    void duplicateScanComparesEnglishExactly()
+    {
+        VocabularyTable t;
+        fill(t);
+        FakeDesktop desk;
+        EditorSession s(t, desk);
+        // Another case is another text; lesson and other text play no part.
+        QCOMPARE(s.add({"1", "", "House", "casa"}), EditorSession::Outcome::Added);
+        QVERIFY(desk.boxes.isEmpty());
+        // A modify that repeats another row's English text asks nothing.
+        s.loadRow(2);
+        QCOMPARE(s.modify({"2", "c", "house", "cane"}), EditorSession::Outcome::Modified);
+        QVERIFY(desk.boxes.isEmpty());
+        QCOMPARE(t.entry(2).english, QStringLiteral("house"));
+    }
+
+    void workAreaStates()
+    {
+        VocabularyTable t;
+        fill(t);
+        FakeDesktop desk;
+        EditorSession s(t, desk);
+        auto buttons = [&] { return QList<bool>{s.canDelete(), s.canModify(), s.canAdd()}; };
+        const QList<bool> newEntry{false, false, true}, loaded{true, false, false},
+            changed{true, true, false};
+
+        s.startNewEntry();
+        s.keyPressed(); // no key enables "M" for a new entry
+        QCOMPARE(buttons(), newEntry);
+
+        QCOMPARE(s.loadRow(2), t.entry(2));
+        QCOMPARE(s.loadedRow(), 2);
+        QCOMPARE(buttons(), loaded);
+        s.keyPressed();
+        QCOMPARE(buttons(), changed);
+
+        QCOMPARE(s.modify({"4", "", "cat", "gatto"}), EditorSession::Outcome::Modified);
+        QCOMPARE(t.entry(2), e("04", " ", "cat", "gatto"));
+        QCOMPARE(buttons(), loaded);
+        QCOMPARE(s.loadedRow(), 2);
+
+        QCOMPARE(s.remove(), EditorSession::Outcome::Deleted);
+        QCOMPARE(t.count(), 2);
+        QCOMPARE(t.entry(2).english, QStringLiteral("house"));
+        QCOMPARE(buttons(), newEntry);
+        QCOMPARE(s.loadedRow(), 2); // kept; the next add starts from no row
+        QCOMPARE(s.countText(), QStringLiteral("Numero voci =2"));
+        s.keyPressed();
+        QCOMPARE(buttons(), newEntry);
+
+        // "A" adds the deleted entry again, as the last row.
+        QCOMPARE(s.add({"4", "", "cat", "gatto"}), EditorSession::Outcome::Added);
+        QCOMPARE(t.entry(3), e("04", " ", "cat", "gatto"));
+        QCOMPARE(s.loadedRow(), 0);
+        QCOMPARE(buttons(), newEntry);
+
+        // With no row loaded, modify and delete do nothing.
+        QCOMPARE(s.modify({"1", "", "x", "y"}), EditorSession::Outcome::Nothing);
+        QCOMPARE(s.remove(), EditorSession::Outcome::Nothing);
+        QCOMPARE(t.count(), 3);
+        QVERIFY(desk.boxes.isEmpty());
+    }
+
+    void fullTableRefusesAdd()
+    {
+        VocabularyTable t;
+        t.appendEntries(QList<VocabularyEntry>(VocabularyTable::MaxRows, e("01", " ", "w", "p")));
+        FakeDesktop desk;
+        EditorSession s(t, desk);
+        QCOMPARE(s.add({"1", "", "new", "nuovo"}), EditorSession::Outcome::Failed);
+        QCOMPARE(
+            desk.texts(),
+            QStringList{"Il vocabolario ha già 32767 voci: non se ne possono aggiungere altre"});
+        QCOMPARE(t.count(), VocabularyTable::MaxRows);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditor)
+#include "tst_editor.moc"

@@ -1,0 +1,154 @@
+// Sorting a list by a click on a column header: the marks ">" and "<" that
+// the header texts carry, the column chosen by the header's name, and the
+// stable reordering of the rows.
+#include "editor/columnsort.h"
+#include "editor/criticallist.h"
+
+#include <QTest>
+
+class TestSorting : public QObject
+{
+    Q_OBJECT
+
+    static VocabularyEntry e(const char *lesson, const char *mark, const char *english,
+                             const char *other)
+    {
+        return {lesson, mark, english, other};
+    }
+    static QString header(const VocabularyTable &t, int section)
+    {
+        return t.headerData(section, Qt::Horizontal).toString();
+    }
+    static QStringList column(const VocabularyTable &t, VocabularyTable::Column c)
+    {
+        QStringList texts;
+        for (const VocabularyEntry &entry : t.entries())
+            texts.append(VocabularyTable::fieldText(entry, c));
+        return texts;
+    }
+    static void fill(VocabularyTable &t)
+    {
+        t.appendEntry(e("02", "c", "bee", "ape"));
+        t.appendEntry(e("10", " ", "ant", "formica"));
+        t.appendEntry(e("02", " ", "cat", "gatto"));
+        t.appendEntry(e("01", "c", "dog", "cane"));
+    }
+
+private Q_SLOTS:
+    void headerClicks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::newRow("first") << "INGLESE"
+                               << "INGLESE>" << 2 << Qt::AscendingOrder;
+        QTest::newRow("second") << "INGLESE>"
+                                << "INGLESE<" << 2 << Qt::DescendingOrder;
+        QTest::newRow("third") << "INGLESE<"
+                               << "INGLESE>" << 2 << Qt::AscendingOrder;
+        QTest::newRow("lesson") << "L"
+                                << "L>" << 0 << Qt::AscendingOrder;
+        QTest::newRow("mark") << "C<"
+                              << "C>" << 1 << Qt::AscendingOrder;
+        QTest::newRow("any language") << "TEDESCO>"
+                                      << "TEDESCO<" << 3 << Qt::DescendingOrder;
+    }
+    void headerClicks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, newText);
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        const HeaderClick click = interpretHeaderClick(text);
+        QCOMPARE(click.headerText(), newText);
+        QCOMPARE(int(click.column), column);
+        QCOMPARE(click.order, order);
+    }
+
+    void threeClicksOnEnglish()
+    {
+        VocabularyTable t;
+        fill(t);
+        ListSort settings;
+        const QStringList ascending{"ant", "bee", "cat", "dog"};
+
+        sortByHeaderClick(t, VocabularyTable::EnglishColumn, settings);
+        QCOMPARE(header(t, 2), QStringLiteral("INGLESE>"));
+        QCOMPARE(column(t, VocabularyTable::EnglishColumn), ascending);
+        QVERIFY(settings.sorted);
+        QCOMPARE(settings.column, VocabularyTable::EnglishColumn);
+
+        sortByHeaderClick(t, VocabularyTable::EnglishColumn, settings);
+        QCOMPARE(header(t, 2), QStringLiteral("INGLESE<"));
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(column(t, VocabularyTable::EnglishColumn), descending);
+        QCOMPARE(settings.order, Qt::DescendingOrder);
+
+        sortByHeaderClick(t, VocabularyTable::EnglishColumn, settings);
+        QCOMPARE(header(t, 2), QStringLiteral("INGLESE>"));
+        QCOMPARE(column(t, VocabularyTable::EnglishColumn), ascending);
+
+        // Another header starts from its own mark; the English mark stays.
+        // Equal lessons keep the English order of the last sort.
+        sortByHeaderClick(t, VocabularyTable::LessonColumn, settings);
+        QCOMPARE(header(t, 0), QStringLiteral("L>"));
+        QCOMPARE(header(t, 2), QStringLiteral("INGLESE>"));
+        QCOMPARE(column(t, VocabularyTable::EnglishColumn),
+                 QStringList({"dog", "bee", "cat", "ant"}));
+
+        // A blank mark sorts before "c"; again stable.
+        sortByHeaderClick(t, VocabularyTable::MarkColumn, settings);
+        QCOMPARE(column(t, VocabularyTable::EnglishColumn),
+                 QStringList({"cat", "ant", "dog", "bee"}));
+    }
+
+    void otherHeaderWhateverItsLanguage()
+    {
+        VocabularyTable t;
+        fill(t);
+        t.setOtherHeader(QStringLiteral("TEDESCO"));
+        ListSort settings;
+        sortByHeaderClick(t, VocabularyTable::OtherColumn, settings);
+        QCOMPARE(header(t, 3), QStringLiteral("TEDESCO>"));
+        QCOMPARE(column(t, VocabularyTable::OtherColumn),
+                 QStringList({"ape", "cane", "formica", "gatto"}));
+    }
+
+    void emptyListChangesOnlyTheHeader()
+    {
+        VocabularyTable t;
+        ListSort settings;
+        sortByHeaderClick(t, VocabularyTable::LessonColumn, settings);
+        QCOMPARE(header(t, 0), QStringLiteral("L>"));
+        QCOMPARE(t.count(), 0);
+    }
+
+    void criticalListFollowsFullListUnlessSorted()
+    {
+        VocabularyTable full, copies;
+        fill(full);
+        full.appendEntry(e("03", "C", "eel", "anguilla")); // capital C is not critical
+        full.appendEntry(e("04", "c", "ant", "formica"));
+        ListSort fullSort, criticalSort;
+        sortByHeaderClick(full, VocabularyTable::EnglishColumn, fullSort);
+
+        rebuildCriticalList(full, copies, criticalSort);
+        QCOMPARE(column(copies, VocabularyTable::EnglishColumn),
+                 QStringList({"ant", "bee", "dog"}));
+        QCOMPARE(column(copies, VocabularyTable::LessonColumn), QStringList({"04", "02", "01"}));
+
+        // Once sorted by its own header, the critical list keeps that order
+        // through the next rebuild.
+        sortByHeaderClick(copies, VocabularyTable::LessonColumn, criticalSort);
+        full.setMark(4, QStringLiteral("c")); // cat, lesson 02
+        rebuildCriticalList(full, copies, criticalSort);
+        QCOMPARE(column(copies, VocabularyTable::EnglishColumn),
+                 QStringList({"dog", "bee", "cat", "ant"}));
+        QCOMPARE(full.count(), 6);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSorting)
+#include "tst_sorting.moc"

@@ -21,7 +21,6 @@ class QToolButton;
 class QTreeView;
 class LanguagePanel;
 class OptionsPanel;
-class RulesPanel;
 
 // The main window (objectName "Form1"). It owns the vocabulary table, the
 // shared state and the controls of its client area; the editor, the study
@@ -99,6 +98,14 @@ public:
     // True after Exit has decided to end the program.
     bool isEnding() const { return m_ending; }
 
+    // What a Save request came to.
+    enum class SaveOutcome { Saved, Cancelled, Skipped, Failed, Disabled };
+    SaveOutcome save();
+    // Shows the user's language: button 9, the language option, the header.
+    void showCountry();
+    // "OK" of the options panel; false when the user kept the panel open.
+    bool command5Click();
+
 public Q_SLOTS:
     void menuNuovo_Click();
     void menuApri_Click();
@@ -116,6 +123,8 @@ Q_SIGNALS:
     void vocabularyChanged();
     // The table was written to state().currentFilePath.
     void saved();
+    // Exit has decided to end the program; every window closes.
+    void programEnding();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -128,8 +137,10 @@ private:
     void buildClientArea();
     void rebuildLessonBoxes();
     void enableAfterVocabulary(bool includeHelpButton);
-    void unloadStep();
-    bool saveTo(const QString &path);
+    void startVocabulary();
+    void setPanelMenusEnabled(bool enabled);
+    // Grows the window until the panel fits under the toolbar.
+    void fitPanel(const QWidget *panel);
 
     DesktopInterface &m_desktop;
     SpeechOutput &m_speech;
@@ -140,7 +151,5 @@ private:
     Controls m_ui;
     OptionsPanel *m_options = nullptr;
     LanguagePanel *m_language = nullptr;
-    RulesPanel *m_rules = nullptr;
     bool m_ending = false;
-    bool m_openUsed = false;
 };

@@ -1,0 +1,45 @@
+#include "layout.h"
+
+#include <algorithm>
+
+MainLayout computeMainLayout(const MainLayoutInput &in)
+{
+    const double W = in.client.width();
+    const double H = in.client.height();
+    MainLayout out;
+
+    // Rules 13 to 23: the panels and the work area, placed whatever the size.
+    const auto placeTheRest = [&] {
+        out.panel = QPointF(0, in.toolbarTop + in.toolbarHeight);
+        out.workTop = H - 22;
+        out.buttonTop = out.workTop - 15;
+        out.helpLeft = in.cleanLeft + in.cleanWidth + 5;
+        out.outcomeLeft = out.helpLeft + in.helpWidth + 5;
+        out.listHeight = std::max(0.0, in.editorOpen ? H - 90 : H - 60);
+    };
+
+    out.background = QPointF((W - in.picture.width()) / 2,
+                             (in.toolbarHeight + H - in.picture.height()) / 2);
+    out.title = QPointF((W - in.titleWidth) / 2, 35);
+    const double listWidth = W - 15;
+    const double listHeight = H - 60;
+    if (listWidth < 0 || listHeight < 0) {
+        placeTheRest();
+        return out;
+    }
+    out.list = QRectF(5, out.title.y() + 15, listWidth, listHeight);
+    const double c1 = 12, c2 = 10;
+    const double c3 = (listWidth - 25) * 2 / 5;
+    const double c4 = listWidth - c1 - c2;
+    if (c3 < 0 || c4 < 0) {
+        placeTheRest();
+        return out;
+    }
+    out.listColumns = {c1, c2, c3, c4};
+    out.countLeft = listWidth - in.countWidth;
+    const double S = listWidth;
+    out.historyColumns = {S / 9, S / 10, S / 10, S / 16, S / 21, S / 7, S / 9, S / 9, S / 9};
+    out.listsPlaced = true;
+    placeTheRest();
+    return out;
+}

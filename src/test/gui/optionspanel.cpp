@@ -1,0 +1,142 @@
+#include "optionspanel.h"
+
+#include "data/vocabularytable.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+int tw(int twips)
+{
+    return twips / 15;
+}
+const QString lightGreen = QStringLiteral("#C0FFC0");
+const QString lightYellow = QStringLiteral("#FFFFC0");
+} // namespace
+
+OptionsPanel::OptionsPanel(AppState &state, QWidget *parent)
+    : QFrame(parent), m_state(state), m_boxes(state)
+{
+    setObjectName(QStringLiteral("FrameOpzioni"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#FrameOpzioni { background: %1; }"
+                                 "QGroupBox { background: %2; font-weight: bold; }")
+                      .arg(lightGreen, lightYellow));
+    resize(tw(3015), tw(6255));
+
+    auto *title = new QLabel(QStringLiteral("OPZIONI"), this); // Label6
+    title->setObjectName(QStringLiteral("Label6"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont titleFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);
+    titleFont.setStyleHint(QFont::Serif);
+    title->setFont(titleFont);
+    title->setGeometry(0, tw(60), width(), tw(300));
+
+    m_frameLezioni = new QGroupBox(QStringLiteral("Lezioni"), this);
+    m_frameLezioni->setObjectName(QStringLiteral("FrameLezioni"));
+    m_frameLezioni->setGeometry(tw(120), tw(360), tw(840), tw(5685));
+
+    QFont small = font();
+    small.setPointSizeF(8);
+    for (int i = 0; i <= 20; ++i) {
+        auto *box = new QCheckBox(i == 0 ? QStringLiteral("Tutte") : QStringLiteral("N.%1").arg(i),
+                                  m_frameLezioni);
+        box->setObjectName(QStringLiteral("Ckles%1").arg(i));
+        box->setFont(small);
+        box->setGeometry(tw(60), tw(330) + i * tw(250) - (i > 0 ? 0 : 0), tw(780), tw(250));
+        m_ckles[size_t(i)] = box;
+        // clicked is the user's toggle, by mouse or keyboard; changes made by
+        // the program go through LessonBoxes and are mirrored by syncBoxes().
+        connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
+            m_boxes.toggle(i, checked);
+            syncBoxes();
+        });
+    }
+
+    auto *order = new QGroupBox(QStringLiteral("Sequenza"), this); // FrameOrdine
+    order->setObjectName(QStringLiteral("FrameOrdine"));
+    order->setGeometry(tw(1080), tw(2040), tw(1815), tw(1305));
+    const QStringList captions = {QStringLiteral("A caso"), QStringLiteral("Avanti"),
+                                  QStringLiteral("Indietro"), QStringLiteral("Critici")};
+    auto *group = new QButtonGroup(this);
+    for (int i = 1; i <= 4; ++i) {
+        auto *option = new QRadioButton(captions[i - 1], order);
+        option->setObjectName(QStringLiteral("Option%1").arg(i));
+        option->setFont(small);
+        option->setGeometry(tw(120), tw(240) + (i - 1) * tw(250), tw(1600), tw(250));
+        group->addButton(option, i);
+        m_option[size_t(i)] = option;
+        connect(option, &QRadioButton::clicked, this, &OptionsPanel::orderChosen);
+    }
+    m_option[2]->setChecked(true);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("Command5"));
+    m_ok->setToolTip(QStringLiteral("Opzioni impostate"));
+    m_ok->setGeometry(tw(1320), tw(3720), tw(1335), tw(420));
+    connect(m_ok, &QPushButton::clicked, this, &OptionsPanel::okClicked);
+
+    m_restart = new QPushButton(QStringLiteral("Ricomincia"), this);
+    m_restart->setObjectName(QStringLiteral("Command4"));
+    m_restart->setToolTip(QStringLiteral("Ricomincia con le stesse Opzioni"));
+    m_restart->setGeometry(tw(1320), tw(4320), tw(1335), tw(420));
+    m_restart->setEnabled(false);
+
+    syncBoxes();
+    hide();
+}
+
+OrderMode OptionsPanel::selectedOrder() const
+{
+    for (int i = 1; i <= 4; ++i)
+        if (m_option[size_t(i)]->isChecked())
+            return OrderMode(i);
+    return OrderMode::Forward;
+}
+
+QRadioButton *OptionsPanel::orderButton(OrderMode order) const
+{
+    const int i = int(order);
+    return i >= 1 && i <= 4 ? m_option[size_t(i)] : nullptr;
+}
+
+void OptionsPanel::selectOrder(OrderMode order)
+{
+    if (QRadioButton *option = orderButton(order)) {
+        option->setChecked(true);
+        orderChosen();
+    }
+}
+
+void OptionsPanel::orderChosen()
+{
+    // A new order: the next step of a test takes a new entry.
+    m_restart->setEnabled(false);
+    m_state.pendingRow = 0;
+}
+
+void OptionsPanel::rebuildLessonBoxes()
+{
+    m_boxes.rebuild();
+    syncBoxes();
+}
+
+void OptionsPanel::refresh(const VocabularyTable &table)
+{
+    m_boxes.refresh(table);
+    syncBoxes();
+}
+
+void OptionsPanel::syncBoxes()
+{
+    m_restart->setEnabled(false);
+    for (int i = 0; i <= 20; ++i) {
+        m_ckles[size_t(i)]->setChecked(m_boxes.isChecked(i));
+        m_ckles[size_t(i)]->setEnabled(m_boxes.isEnabled(i));
+    }
+}

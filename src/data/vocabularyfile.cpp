@@ -54,13 +54,6 @@ bool isLessonBlank(QChar c)
     return c == u' ';
 }
 
-// A normalised text that a save writes and a later read gives back unchanged.
-bool readsBack(const QString &text)
-{
-    return text.size() <= TextWidth && trimBlanks(text).size() == text.size() &&
-           normalizeEntryText(text) == text;
-}
-
 enum class LineKind { Skipped, Language, Entry };
 
 LineKind lineKind(QStringView line)
@@ -94,8 +87,8 @@ bool parseEntryLine(QStringView line, VocabularyEntry &entry, RejectedLine &reje
     normalizeEntryTexts(english, other);
 
     const bool lessonOk = lesson >= 0;
-    const bool textsOk =
-        checkEntrySyntax(english, other) == 0 && readsBack(english) && readsBack(other);
+    const bool textsOk = checkEntrySyntax(english, other) == 0 && textReadsBackUnchanged(english) &&
+                         textReadsBackUnchanged(other);
     if (lessonOk && textsOk) {
         entry.lesson = lessonText(lesson);
         entry.mark = markText(mark);
@@ -143,6 +136,12 @@ QString cannotSave(int row, const QString &why)
 }
 
 } // namespace
+
+bool textReadsBackUnchanged(const QString &text)
+{
+    return text.size() <= TextWidth && trimBlanks(text).size() == text.size() &&
+           normalizeEntryText(text) == text;
+}
 
 VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes)
 {

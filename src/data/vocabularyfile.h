@@ -67,6 +67,10 @@ QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countr
 // message naming the first row (1-based) that cannot.
 QString unwritableEntryError(const QList<VocabularyEntry> &entries);
 
+// True when a normalised entry text, once saved, reads back as the same text:
+// it fits its 50 columns and a second normalisation leaves it unchanged.
+bool textReadsBackUnchanged(const QString &text);
+
 // Replaces the file as a whole (through a temporary file): on any failure the
 // old file stays as it was. Refuses entries that would not read back the same.
 WriteResult writeVocabularyFile(const QString &path, const QList<VocabularyEntry> &entries,

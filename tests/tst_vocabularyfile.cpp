@@ -1,0 +1,437 @@
+#include "data/vocabularyfile.h"
+#include "data/vocabularytable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray cp1252(const QString &text)
+{
+    QStringEncoder encoder("windows-1252");
+    return encoder.encode(text);
+}
+
+// An entry line as the program writes it, without its line end.
+QString line(const QString &lessonAndMark, const QString &english, const QString &other)
+{
+    return lessonAndMark + u' ' + english.leftJustified(50) + other.leftJustified(50);
+}
+
+VocabularyEntry entry(const QString &lesson, const QString &mark, const QString &english,
+                      const QString &other)
+{
+    return {lesson, mark, english, other};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+const QString fixturePath = QStringLiteral(PAROLARIO_TEST_DATA "/accenti.eng");
+
+} // namespace
+
+class TestVocabularyFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A fixture written in the program's own form: Windows-1252 with accented
+    // letters and the euro sign, a 50-character text in each column.
+    void fixtureRoundTrip()
+    {
+        const ReadResult read = readVocabularyFile(fixturePath);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        const VocabularyFileContents &c = read.contents;
+        QCOMPARE(c.countryCode, std::optional<int>(1));
+        QVERIFY(c.rejected.isEmpty());
+        QVERIFY(!c.truncated);
+        QCOMPARE(c.entries.size(), 7);
+        QCOMPARE(c.entries.at(0), entry("01", " ", "coffee", "caffè"));
+        QCOMPARE(c.entries.at(1), entry("01", "c", "price (in shops)", "prezzo: 5 €"));
+        QCOMPARE(c.entries.at(4), entry("12", "C", "why [question]", "perché [domanda]"));
+        QCOMPARE(c.entries.at(5).other, "€");
+        QCOMPARE(c.entries.at(6).english.size(), 50);
+        QCOMPARE(c.entries.at(6).other.size(), 50);
+
+        QTemporaryDir dir;
+        const QString copy = dir.filePath("copia.eng");
+        const WriteResult written = writeVocabularyFile(copy, c.entries, *c.countryCode);
+        QVERIFY2(written.ok, qPrintable(written.error));
+        QCOMPARE(readAll(copy), readAll(fixturePath));
+    }
+
+    // A hand-made file: after one read and save, reading and saving again
+    // changes nothing, byte for byte.
+    void handMadeFileSettles()
+    {
+        const QByteArray bytes =
+            cp1252("@@ 2 first language line\r\n"
+                   "## a comment\r\n"
+                   "\r\n" +
+                   line("05 c", "go  (away)  ,leave", "andare via") + "\r" +
+                   line("20 x", "x ,y (z)", "à, è") + "\r\n" + line("1  C", "one", "uno") +
+                   "\r\n@@ 4\r\n" + line("00  ", "zero", "cero"));
+        const VocabularyFileContents first = parseVocabularyBytes(bytes);
+        QCOMPARE(first.countryCode, std::optional<int>(4));
+        QCOMPARE(first.entries, QList<VocabularyEntry>({entry("05", "c", "go (away)", "andare via"),
+                                                        entry("20", "x", "x, y (z)", "à, è"),
+                                                        entry("01", "C", "one", "uno"),
+                                                        entry("00", " ", "zero", "cero")}));
+
+        const QByteArray saved = vocabularyFileBytes(first.entries, *first.countryCode);
+        // Comments and the first language line are gone; every line ends in CR LF.
+        QVERIFY(saved.startsWith("@@ 4 1=ita 2=fra 3=ger 4=spa 0=others\r\n## c #....."));
+        QCOMPARE(saved.count("\r\n"), 6);
+        QVERIFY(saved.endsWith("cero" + QByteArray(46, ' ') + "\r\n"));
+        const VocabularyFileContents second = parseVocabularyBytes(saved);
+        QCOMPARE(second.entries, first.entries);
+        QCOMPARE(second.countryCode, first.countryCode);
+        QCOMPARE(vocabularyFileBytes(second.entries, *second.countryCode), saved);
+    }
+
+    void writtenShape()
+    {
+        const QByteArray bytes =
+            vocabularyFileBytes({entry("03", "c", "tree", "albero")}, VocabularyTable::MaxRows);
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.size(), 4); // three lines and the empty rest after the last CR LF
+        QCOMPARE(lines.at(0), "@@ 32767 1=ita 2=fra 3=ger 4=spa 0=others\r");
+        QCOMPARE(lines.at(1),
+                 "## c #" + QByteArray(45, '.') + "#   #" + QByteArray(48, '.') + "#\r");
+        QCOMPARE(lines.at(2),
+                 "03 c tree" + QByteArray(46, ' ') + "albero" + QByteArray(44, ' ') + '\r');
+        QCOMPARE(lines.at(3), "");
+        QVERIFY(vocabularyFileBytes({}, -1).startsWith("@@-1 1=ita"));
+    }
+
+    // A line ends at CR LF or a lone CR; a lone LF belongs to the line; the
+    // last line needs no end. Every physical line counts for the numbers.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<int>("rejectedLine");
+        const QString bad = line("01  ", "a (b", "");
+        QTest::newRow("crlf") << line("01  ", "a", "") + "\r\n" + line("01  ", "b", "") + "\r\n" +
+                                     bad + "\r\n"
+                              << QStringList{"a", "b"} << 3;
+        QTest::newRow("lone cr") << line("01  ", "a", "") + "\r" + bad + "\r" +
+                                        line("01  ", "b", "")
+                                 << QStringList{"a", "b"} << 2;
+        QTest::newRow("blank lines count")
+            << "\r\n\r\n" + line("01  ", "a", "") + "\r\n \r\nab\r\n## x\r\n@@ 1\r\n" + bad
+            << QStringList{"a"} << 8;
+        QTest::newRow("lone lf is a character")
+            << "01   one\ntwo" + QString(43, ' ') + "x\r\n" + bad << QStringList{"one\ntwo"} << 2;
+        QTest::newRow("lf cr") << line("01  ", "a", "") + "\n\r" + bad << QStringList{"a"} << 2;
+        QTest::newRow("empty file") << "" << QStringList{} << 0;
+    }
+    void lineEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, english);
+        QFETCH(int, rejectedLine);
+        const VocabularyFileContents c = parseVocabularyBytes(cp1252(text));
+        QStringList read;
+        for (const VocabularyEntry &e : c.entries)
+            read.append(e.english);
+        QCOMPARE(read, english);
+        if (rejectedLine == 0) {
+            QVERIFY(c.rejected.isEmpty());
+        } else {
+            QCOMPARE(c.rejected.size(), 1);
+            QCOMPARE(c.rejected.at(0).lineNumber, rejectedLine);
+        }
+    }
+
+    // Columns 1-4 of an entry line: lesson, separator, mark; a one-digit
+    // lesson gets a leading 0, and any lesson that is not 0 to 20 is rejected.
+    void lessonAndMark_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("lesson"); // empty: rejected for its lesson
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("two digits") << "12 c"
+                                    << "12"
+                                    << "c"
+                                    << "";
+        QTest::newRow("digit then blank") << "7  x"
+                                          << "07"
+                                          << "x"
+                                          << "";
+        QTest::newRow("mark is column 4, not 3") << "5 c "
+                                                 << "05"
+                                                 << " "
+                                                 << "";
+        QTest::newRow("blank then digit") << " 9 C"
+                                          << "09"
+                                          << "C"
+                                          << "";
+        QTest::newRow("zero") << "00  "
+                              << "00"
+                              << " "
+                              << "";
+        QTest::newRow("twenty") << "20  "
+                                << "20"
+                                << " "
+                                << "";
+        QTest::newRow("mark not a separator") << "01xcy"
+                                              << "01"
+                                              << "c"
+                                              << "";
+        QTest::newRow("twenty-one") << "21  "
+                                    << ""
+                                    << ""
+                                    << "21  ";
+        QTest::newRow("two blanks") << "   c"
+                                    << ""
+                                    << ""
+                                    << "   c";
+        QTest::newRow("letters") << "ab c"
+                                 << ""
+                                 << ""
+                                 << "ab c";
+        QTest::newRow("digit and letter") << "7a  "
+                                          << ""
+                                          << ""
+                                          << "7a  ";
+        QTest::newRow("padded letter") << " a c"
+                                       << ""
+                                       << ""
+                                       << "0a c";
+        QTest::newRow("sign") << "+5  "
+                              << ""
+                              << ""
+                              << "+5  ";
+    }
+    void lessonAndMark()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, lesson);
+        QFETCH(QString, mark);
+        QFETCH(QString, reported);
+        const QString text =
+            field.left(4) + field.mid(4) + u' ' + QString("word").leftJustified(50) + "parola";
+        const VocabularyFileContents c = parseVocabularyBytes(cp1252("## c\r\n" + text));
+        if (lesson.isEmpty()) {
+            QVERIFY(c.entries.isEmpty());
+            QCOMPARE(c.rejected.size(), 1);
+            QCOMPARE(c.rejected.at(0).reason, RejectedLine::Reason::Lesson);
+            QCOMPARE(c.rejected.at(0).lessonField, reported);
+            QCOMPARE(rejectedLineMessage(c.rejected.at(0)),
+                     "La riga nr. 2 ha un numero di lezione non valido\r\n\r\n"
+                     "  Lezione = " +
+                         reported + "\r\n  Inglese = word\r\n  Italiano= parola");
+        } else {
+            QVERIFY(c.rejected.isEmpty());
+            QCOMPARE(c.entries, QList<VocabularyEntry>({entry(lesson, mark, "word", "parola")}));
+        }
+    }
+
+    // Short lines, texts cut at their columns, and language lines.
+    void columnsAndKinds()
+    {
+        const QString overflow =
+            "01   " + QString(50, 'e') + "  spills over" + QString(40, ' ') + "beyond column 105";
+        const VocabularyFileContents c = parseVocabularyBytes(
+            cp1252("@@ 3\r\n01 \r\n02 c\r\n03 c short\r\n" + overflow + "\r\n@@ \r\n@@\r\n"));
+        QCOMPARE(c.entries,
+                 QList<VocabularyEntry>({entry("01", " ", "", ""), entry("02", "c", "", ""),
+                                         entry("03", "c", "short", ""),
+                                         entry("01", " ", QString(50, 'e'), "spills over")}));
+        // The last language line counts, even without a column 4 ("@@" alone is a short line).
+        QCOMPARE(c.countryCode, std::optional<int>(0));
+
+        QCOMPARE(parseVocabularyBytes("@@ 3 x\r\n@@ 9").countryCode, std::optional<int>(9));
+        QCOMPARE(parseVocabularyBytes("@@ x3").countryCode, std::optional<int>(0));
+        QCOMPARE(parseVocabularyBytes("## c\r\n").countryCode, std::nullopt);
+        const VocabularyFileContents empty = parseVocabularyBytes(vocabularyFileBytes({}, 2));
+        QVERIFY(empty.entries.isEmpty());
+        QCOMPARE(empty.countryCode, std::optional<int>(2));
+    }
+
+    // Lines whose texts cannot stay in the table as read: brackets misused,
+    // or normalised texts that would not read back the same after a save.
+    void rejectedTexts_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("normEnglish");
+        QTest::addColumn<QString>("normOther");
+        QTest::newRow("english open") << "a  (b"
+                                      << "x"
+                                      << "a (b"
+                                      << "x";
+        QTest::newRow("other mixed") << "a"
+                                     << "x [y] (z)"
+                                     << "a"
+                                     << "x [y] (z)";
+        // 49 characters that grow past 50 columns when the commas get their blanks.
+        const QString crowded = "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v (w,x)";
+        QTest::newRow("grows past 50")
+            << crowded << "x"
+            << "a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v (w, x)"
+            << "x";
+        // The note is cut at the first closing bracket, which leaves a text
+        // whose next normalisation would put a blank before "[".
+        QTest::newRow("normalises differently again") << "go[away] (x"
+                                                      << "x"
+                                                      << "go[away]"
+                                                      << "x";
+    }
+    void rejectedTexts()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, other);
+        QFETCH(QString, normEnglish);
+        QFETCH(QString, normOther);
+        const VocabularyFileContents c = parseVocabularyBytes(
+            cp1252(line("01 c", "fine", "bene") + "\r\n" + line(" 4 c", english, other)));
+        QCOMPARE(c.entries.size(), 1);
+        QCOMPARE(c.rejected.size(), 1);
+        const RejectedLine &r = c.rejected.at(0);
+        QCOMPARE(r.reason, RejectedLine::Reason::Brackets);
+        QCOMPARE(rejectedLineMessage(r), "La riga nr. 2 usa male le parentesi o le virgole\r\n"
+                                         "\r\n"
+                                         "  Lezione = 04 c\r\n"
+                                         "  Inglese = " +
+                                             normEnglish + "\r\n  Italiano= " + normOther);
+        QCOMPARE(rejectedLineTitle, "Riga ignorata ...");
+    }
+
+    // More than 32767 entries: the first 32767 are read and the rest is not.
+    void tooManyEntries_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("exactly full") << int(VocabularyTable::MaxRows) << false;
+        QTest::newRow("one too many") << VocabularyTable::MaxRows + 1 << true;
+    }
+    void tooManyEntries()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, truncated);
+        QByteArray bytes = "@@ 1\r\n";
+        for (int i = 1; i <= lines; ++i)
+            bytes += "01 c " + QByteArray::number(i) + "\r\n";
+        bytes += "@@ 3\r\n";
+        const VocabularyFileContents c = parseVocabularyBytes(bytes);
+        QCOMPARE(c.truncated, truncated);
+        QCOMPARE(c.entries.size(), VocabularyTable::MaxRows);
+        QCOMPARE(c.entries.last().english, "32767");
+        // The language line after the cut is not read.
+        QCOMPARE(c.countryCode, std::optional<int>(truncated ? 1 : 3));
+        QCOMPARE(truncatedFileMessage(), "Il vocabolario può contenere al massimo 32767 voci: "
+                                         "le righe seguenti non sono state lette");
+    }
+
+    void readErrors_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << "missing.eng";
+        QTest::newRow("folder") << "folder.eng";
+    }
+    void readErrors()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder.eng"));
+        const ReadResult r = readVocabularyFile(dir.filePath(path));
+        QVERIFY(!r.ok);
+        QVERIFY(r.error.contains(dir.filePath(path)));
+        QVERIFY(r.contents.entries.isEmpty());
+    }
+
+    // Rows that would not read back the same are refused with the row's
+    // number, and the old file stays as it was.
+    void writerRefuses_data()
+    {
+        QTest::addColumn<VocabularyEntry>("bad");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("english too long")
+            << entry("01", " ", QString(51, 'e'), "x") << "il testo inglese supera i 50 caratteri";
+        QTest::newRow("other too long")
+            << entry("01", " ", "x", QString(51, 'o')) << "la traduzione supera i 50 caratteri";
+        QTest::newRow("not windows-1252") << entry("01", " ", "tea", "茶")
+                                          << "contiene caratteri che il file non può rappresentare";
+        QTest::newRow("outside the basic plane")
+            << entry("01", " ", "smile", "\U0001F600")
+            << "contiene caratteri che il file non può rappresentare";
+        const QString differs = "rileggendo il file non sarebbe più la stessa";
+        QTest::newRow("line break") << entry("01", " ", "a\rb", "x") << differs;
+        QTest::newRow("leading blank") << entry("01", " ", " a", "x") << differs;
+        QTest::newRow("not normalised") << entry("01", " ", "a ,b (c)", "x") << differs;
+        QTest::newRow("bracket fault") << entry("01", " ", "a (b", "x") << differs;
+        QTest::newRow("padded lesson") << entry(" 5", " ", "a", "x") << differs;
+        QTest::newRow("lesson 21") << entry("21", " ", "a", "x") << differs;
+        QTest::newRow("comment lesson") << entry("##", " ", "a", "x") << differs;
+        QTest::newRow("empty mark") << entry("01", "", "a", "x") << differs;
+    }
+    void writerRefuses()
+    {
+        QFETCH(VocabularyEntry, bad);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("v.eng");
+        QVERIFY(writeAll(path, "old contents"));
+        const WriteResult r = writeVocabularyFile(path, {entry("01", "c", "fine", "bene"), bad}, 1);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, "La voce nr. 2 non può essere salvata: " + why);
+        QCOMPARE(readAll(path), "old contents");
+    }
+
+    void failedSaveKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("v.eng");
+        QVERIFY(writeAll(path, "old contents"));
+        QList<VocabularyEntry> many(200, entry("01", " ", "word", "parola"));
+
+        // The disk "fills up" halfway through the save (a file size limit,
+        // which also holds for root).
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const WriteResult full = writeVocabularyFile(path, many, 1);
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY(!full.ok);
+        QVERIFY(full.error.startsWith("Impossibile salvare il file " + path + ": "));
+        QCOMPARE(readAll(path), "old contents");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"v.eng"});
+
+        // A folder in the place of the file, and a folder that does not exist.
+        QVERIFY(QDir(dir.path()).mkdir("folder.eng"));
+        QVERIFY(!writeVocabularyFile(dir.filePath("folder.eng"), many, 1).ok);
+        QVERIFY(QFileInfo(dir.filePath("folder.eng")).isDir());
+        QVERIFY(!writeVocabularyFile(dir.filePath("none/v.eng"), many, 1).ok);
+
+        // Without the limit the same save replaces the file.
+        QVERIFY(writeVocabularyFile(path, many, 1).ok);
+        const int languageLine = 37 + 2, headerLine = 105 + 2, entryLine = 105 + 2;
+        QCOMPARE(readAll(path).size(), languageLine + headerLine + 200 * entryLine);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestVocabularyFile)
+#include "tst_vocabularyfile.moc"

@@ -1,0 +1,67 @@
+#include "alternatives.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The first n characters, where n may come out negative for a bracket that
+// opens the text: then there is no head at all.
+QString headBefore(const QString &text, qsizetype bracketIndex)
+{
+    return bracketIndex >= 1 ? text.left(bracketIndex - 1) : QString();
+}
+
+} // namespace
+
+QStringList splitAlternatives(const QString &text)
+{
+    const QString t = text.trimmed();
+    const qsizetype open = t.indexOf(u'(');
+    if (open < 0)
+        return {t};
+
+    QStringList alternatives{headBefore(t, open).trimmed()};
+    // The list ends at the first ")" after the "(" or, without one, at the end.
+    qsizetype close = t.indexOf(u')', open + 1);
+    if (close < 0)
+        close = t.size();
+    qsizetype start = open + 1;
+    do {
+        qsizetype comma = t.indexOf(u',', start);
+        if (comma < 0)
+            comma = close;
+        alternatives.append(t.mid(start, comma - start).trimmed());
+        start = comma + 1;
+    } while (start < t.size() - 1);
+    return alternatives;
+}
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == u' ')
+        --n;
+    return text.left(n);
+}
+
+QString primaryAnswer(const QString &answerSide)
+{
+    const QString answer = withoutTrailingBlanks(answerSide);
+    qsizetype bracket = answer.indexOf(u'(');
+    if (bracket < 0)
+        bracket = answer.indexOf(u'[');
+    return bracket < 0 ? answer : headBefore(answer, bracket);
+}
+
+QString synonymKey(const QString &questionSide)
+{
+    const QString key = questionSide.trimmed();
+    const qsizetype open = key.indexOf(u'(');
+    return open < 0 ? key : headBefore(key, open);
+}
+
+QString entryLine(const VocabularyEntry &entry)
+{
+    return u"(Lez."_s + entry.lesson.left(2).trimmed() + u")   "_s + entry.english + u" = "_s +
+           entry.other;
+}

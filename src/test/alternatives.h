@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/vocabularyentry.h"
+
+#include <QString>
+#include <QStringList>
+
+// Splits an entry text into its alternatives: the head before " (" and each
+// comma-separated text inside the parentheses, all trimmed. A text without "("
+// is its own single alternative (a note in square brackets stays part of it);
+// a text that starts with "(" has an empty head.
+QStringList splitAlternatives(const QString &text);
+
+// The answer a test expects when the typed text has matched no accepted answer:
+// the text without trailing blanks, cut before the blank that precedes its
+// first "(" (or, when it has none, its first "[").
+QString primaryAnswer(const QString &answerSide);
+
+// The question text without its alternatives, used to look for synonyms: the
+// trimmed text cut before the blank that precedes its first "(".
+QString synonymKey(const QString &questionSide);
+
+// One line of the synonyms message: "(Lez.03)   house (home) = casa".
+QString entryLine(const VocabularyEntry &entry);
+
+// The text without blanks at its end.
+QString withoutTrailingBlanks(const QString &text);

@@ -1,0 +1,376 @@
+#include "testsession.h"
+
+#include "alternatives.h"
+#include "platform/desktop.h"
+
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+TestWindowTexts testWindowTexts(TestDirection direction, int countryCode)
+{
+    const bool from = direction == TestDirection::FromEnglish;
+    switch (countryCode) {
+    case Italy:
+        return from ? TestWindowTexts{u"   Prova dall'Inglese all'Italiano"_s,
+                                      u"A L L '   I T A L I A N O"_s, u":/flags/italy.svg"_s}
+                    : TestWindowTexts{u"   Prova dall'Italiano all'Inglese"_s,
+                                      u"D A L L'   I T A L I A N O"_s,
+                                      {}};
+    case France:
+        return from ? TestWindowTexts{u"   Prova dall'Inglese al Francese"_s,
+                                      u"A L    F R A N C E S E"_s, u":/flags/france.svg"_s}
+                    : TestWindowTexts{u"   Prova dal Francese all'Inglese"_s,
+                                      u"D A L    F R A N C E S E"_s,
+                                      {}};
+    case Germany:
+        return from ? TestWindowTexts{u"   Prova dell'Inglese al Tedesco"_s,
+                                      u"A L   T E D E S C O"_s, u":/flags/germany.svg"_s}
+                    : TestWindowTexts{
+                          u"   Prova dal Tedesco all'Inglese"_s, u"D A L    T E D E S C O"_s, {}};
+    case Spain:
+        return from ? TestWindowTexts{u"   Prova dall'Inglese allo Spagnolo"_s,
+                                      u"A L L O   S P A G N O L O"_s, u":/flags/spain.svg"_s}
+                    : TestWindowTexts{u"   Prova dallo Spagnolo all'Inglese"_s,
+                                      u"D A L L O    S P A G N O L O"_s,
+                                      {}};
+    default:
+        return from ? TestWindowTexts{u"   Prova dall'Inglese alla Mia Lingua"_s,
+                                      u"A L L A   M I A   L I N G U A"_s, u":/flags/others.svg"_s}
+                    : TestWindowTexts{u"   Prova dalla Mia Lingua all'Inglese"_s,
+                                      u"D A L L A    M I A    L I N G U A"_s,
+                                      {}};
+    }
+}
+
+TestSession::TestSession(TestDirection direction, AppState &state, VocabularyTable &table,
+                         DesktopInterface &desktop)
+    : m_direction(direction), m_state(state), m_table(table), m_desktop(desktop)
+{}
+
+void TestSession::load()
+{
+    m_lastDeduction = 0;
+    m_blinkCount = 0;
+}
+
+QString TestSession::questionSide(int row) const
+{
+    const VocabularyEntry &e = m_table.entry(row);
+    return m_direction == TestDirection::FromEnglish ? e.english : e.other;
+}
+
+QString TestSession::answerSide(int row) const
+{
+    const VocabularyEntry &e = m_table.entry(row);
+    return m_direction == TestDirection::FromEnglish ? e.other : e.english;
+}
+
+bool TestSession::nextEntry()
+{
+    AppState &s = m_state;
+    // A pending row that no longer exists (rows were deleted since) is dropped.
+    if (s.pendingRow > m_table.count())
+        s.pendingRow = 0;
+    if (s.pendingRow != 0)
+        return true;
+
+    const QList<int> &items = s.selection;
+    const int n = int(items.size());
+    // Nothing selected: the test ends as at the end of the list. The critical
+    // order reaches its own end message below.
+    if (n == 0 && s.orderMode != OrderMode::Critical) {
+        s.endOfList = true;
+        return false;
+    }
+
+    const QString restartText = u"Terminati i vocaboli scelti ... ripartenza?"_s;
+    const QString restartTitle = u"Ripartenza..."_s;
+    for (;;) {
+        switch (s.orderMode) {
+        case OrderMode::Random:
+            s.selectionPos = n == 1 ? 0 : m_desktop.randomBounded(n);
+            break;
+        case OrderMode::Forward:
+            s.selectionPos += 1;
+            if (s.selectionPos > n - 1) {
+                s.endOfList = true;
+                if (m_desktop.message(restartText, restartTitle,
+                                      DesktopInterface::Buttons::OkCancel) !=
+                    DesktopInterface::Answer::Ok) {
+                    s.selectionPos = 0;
+                    return false;
+                }
+                s.endOfList = false;
+                s.selectionPos = 0;
+            }
+            break;
+        case OrderMode::Backward:
+            s.selectionPos -= 1;
+            if (s.selectionPos < 0) {
+                s.endOfList = true;
+                if (m_desktop.message(restartText, restartTitle,
+                                      DesktopInterface::Buttons::OkCancel) !=
+                    DesktopInterface::Answer::Ok)
+                    return false;
+                s.endOfList = false;
+                s.selectionPos = n - 1;
+            }
+            break;
+        case OrderMode::Critical:
+            s.selectionPos += 1;
+            if (s.selectionPos > n - 1) {
+                m_desktop.message(u"Terminati i Critici ..."_s,
+                                  u"Cambiare le lezioni dalle Opzioni ..."_s);
+                s.endOfList = true;
+                return false;
+            }
+            break;
+        case OrderMode::None:
+            break;
+        }
+        if (s.selectionPos < 0 || s.selectionPos >= n) {
+            // No order chosen yet, or a position the selection does not have.
+            s.endOfList = true;
+            return false;
+        }
+        s.currentRow = items.at(s.selectionPos);
+        // In random order the same entry never comes twice in a row, unless it
+        // is the only one.
+        if (s.orderMode == OrderMode::Random && n > 1 && s.currentRow == s.previousRow)
+            continue;
+        break;
+    }
+    s.previousRow = s.currentRow;
+    s.pendingRow = s.currentRow;
+    return true;
+}
+
+void TestSession::endTest()
+{
+    m_awaiting = false;
+    m_state.selection.clear();
+    m_desktop.message(u"Vocaboli completati\r\n"
+                      u"Scegli nuove Opzioni dalla finestra principale del programma"_s);
+}
+
+void TestSession::presentEntry()
+{
+    const int row = m_state.currentRow;
+    m_criticalWhenPresented = m_table.entry(row).isCritical();
+    m_questionText = withoutTrailingBlanks(questionSide(row));
+    m_currentAnswer = primaryAnswer(answerSide(row));
+    m_synonymsText.clear();
+    m_acceptedAnswers.clear();
+    buildAcceptedOwn();
+    findSynonyms();
+
+    // The answer box has just been emptied and the clock starts again.
+    m_wrongTyped = false;
+    m_typedLength = 0;
+    m_secondsElapsed = 0;
+    m_testOld.clear();
+    m_awaiting = true;
+}
+
+void TestSession::buildAcceptedOwn()
+{
+    const int row = m_state.currentRow;
+    const QStringList own = splitAlternatives(answerSide(row));
+    // The entry's own line always leads the synonyms message.
+    m_ownLine = entryLine(m_table.entry(row));
+    m_synonymsText = m_ownLine;
+    // With alternatives of its own the entry accepts each of them; without, its
+    // primary answer (a note in brackets is not typed).
+    m_acceptedAnswers = own.size() > 1 ? own : QStringList{m_currentAnswer};
+}
+
+void TestSession::findSynonyms()
+{
+    const int current = m_state.currentRow;
+    m_key = synonymKey(m_questionText);
+    m_titleWord = m_key;
+
+    // Membership in the selection, built once per presentation.
+    const int count = m_table.count();
+    std::vector<bool> selected(size_t(count) + 1, false);
+    for (int row : std::as_const(m_state.selection))
+        if (row >= 1 && row <= count)
+            selected[size_t(row)] = true;
+
+    const QList<VocabularyEntry> &rows = m_table.entries();
+    const bool from = m_direction == TestDirection::FromEnglish;
+    for (int r = 1; r <= count; ++r) {
+        if (!selected[size_t(r)] || r == current)
+            continue;
+        const VocabularyEntry &e = rows.at(r - 1);
+        const QString &question = from ? e.english : e.other;
+        // Most texts have no alternatives: compare them whole without splitting.
+        bool offersKey;
+        if (!question.contains(u'('))
+            offersKey = QStringView(question).trimmed() == m_key;
+        else
+            offersKey = splitAlternatives(question).contains(m_key);
+        if (!offersKey)
+            continue;
+        m_synonymsText += u"\r\n"_s + entryLine(e);
+        if (!from)
+            m_titleWord = e.english;
+        m_acceptedAnswers += splitAlternatives(from ? e.other : e.english);
+    }
+}
+
+TestSession::Change TestSession::textChanged(const QString &typed)
+{
+    Change change;
+    m_typedLength = int(typed.size());
+    m_wrongTyped = false;
+
+    // The answer being matched: the first accepted answer the typed text
+    // begins, else the last one matched.
+    for (const QString &answer : std::as_const(m_acceptedAnswers)) {
+        if (answer.startsWith(typed)) {
+            m_currentAnswer = answer;
+            break;
+        }
+    }
+    if (!m_currentAnswer.startsWith(typed)) {
+        change.wrong = true;
+        m_wrongTyped = true;
+        if (typed.size() > m_testOld.size() && m_state.soundsOn)
+            m_desktop.playWave(u"alert.wav"_s);
+    }
+    m_testOld = typed;
+
+    if (!m_awaiting || withoutTrailingBlanks(typed) != m_currentAnswer)
+        return change;
+
+    // Correct: counted once until the next entry is presented.
+    change.correct = true;
+    m_awaiting = false;
+    for (int i = 0; i < CorrectBeeps; ++i)
+        m_desktop.beep();
+    m_state.doneCount += 1;
+    m_state.pendingRow = 0;
+    m_secondsSinceAnswer = 0;
+
+    const QString mark = m_table.entry(m_state.currentRow).mark;
+    if (mark == u" " && !m_criticalWhenPresented && m_lastDeduction > 0)
+        markCritical();
+    if (m_table.entry(m_state.currentRow).isCritical() && m_lastDeduction == 0)
+        clearCritical();
+
+    m_state.addPoints(int(m_currentAnswer.size()));
+    m_lastDeduction = 0;
+    return change;
+}
+
+void TestSession::showSynonyms()
+{
+    if (m_acceptedAnswers.size() >= 2)
+        m_desktop.message(m_synonymsText, synonymsTitle(), DesktopInterface::Buttons::Ok,
+                          DesktopInterface::Icon::Information);
+}
+
+QString TestSession::synonymsTitle() const
+{
+    return u"Sinonimi di:  "_s + m_titleWord + u" (entro le Lezioni scelte)"_s;
+}
+
+TestSession::WaitTick TestSession::waitTick()
+{
+    WaitTick tick;
+    m_secondsElapsed += 1;
+    tick.slow = m_secondsElapsed > 10;
+    tick.helpOffered = m_wrongTyped && m_secondsElapsed > 10;
+    m_timeLimit = qMax(10, int(m_currentAnswer.size()));
+    tick.timeLimit = m_timeLimit;
+    tick.deduction = m_secondsElapsed / m_timeLimit;
+    m_lastDeduction = tick.deduction;
+    m_state.addPoints(-tick.deduction);
+    if (m_secondsElapsed > m_timeLimit)
+        m_desktop.beep();
+    return tick;
+}
+
+bool TestSession::answeredTick()
+{
+    m_secondsSinceAnswer += 1;
+    return m_secondsSinceAnswer > 5;
+}
+
+bool TestSession::blinkTick()
+{
+    m_blinkCount += 1;
+    return m_blinkCount % 2 == 0;
+}
+
+QString TestSession::help()
+{
+    const QString &answer = m_currentAnswer;
+    if (answer.size() < m_typedLength)
+        m_typedLength = int(answer.size());
+    m_hintMask.clear();
+    for (qsizetype i = m_typedLength; i < answer.size(); ++i) {
+        const QChar c = answer.at(i);
+        m_hintMask += c == u' ' ? u' ' : (c == u'?' ? u'?' : u'#');
+    }
+    m_lastDeduction = int(answer.size() / 2);
+    m_state.addPoints(-m_lastDeduction);
+    return answer.left(m_typedLength) + m_hintMask;
+}
+
+void TestSession::markCritical()
+{
+    m_table.markCritical(m_state.currentRow);
+    m_state.netCleared -= 1;
+}
+
+void TestSession::clearCritical()
+{
+    if (m_table.clearCritical(m_state.currentRow))
+        m_state.netCleared += 1;
+}
+
+QString TestSession::lessonText() const
+{
+    return u"Lez/Num "_s + m_table.entry(m_state.currentRow).lesson + u'/' +
+           QString::number(m_state.currentRow);
+}
+
+QString TestSession::countersText() const
+{
+    return u"Fatti ="_s + QString::number(m_state.doneCount) + u" Critici ="_s +
+           QString::number(m_state.selectedCritical - m_state.netCleared);
+}
+
+QString TestSession::countersTextAtLoad() const
+{
+    return u"Fatti ="_s + QString::number(m_state.doneCount) + u" Critici ="_s +
+           QString::number(m_state.selectedCritical);
+}
+
+QString TestSession::timeLimitCaption(int timeLimit)
+{
+    return u"    Prova dall'Inglese ... (Tempo Limite = "_s + QString::number(timeLimit) + u')';
+}
+
+QString TestSession::mineText() const
+{
+    return m_direction == TestDirection::FromEnglish ? m_currentAnswer : m_questionText;
+}
+
+QString TestSession::engText() const
+{
+    return m_direction == TestDirection::FromEnglish ? m_questionText : m_currentAnswer;
+}
+
+QString TestSession::engKey() const
+{
+    return m_direction == TestDirection::FromEnglish ? m_key : m_titleWord;
+}
+
+QString TestSession::mineKey() const
+{
+    return m_direction == TestDirection::FromEnglish ? QString() : m_key;
+}

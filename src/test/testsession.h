@@ -1,0 +1,142 @@
+#pragma once
+
+#include "data/appstate.h"
+#include "data/vocabularytable.h"
+
+#include <QString>
+#include <QStringList>
+
+class DesktopInterface;
+
+// The two tests: from English into the user's language (window Form2) and from
+// the user's language into English (window Form3).
+enum class TestDirection { FromEnglish, IntoEnglish };
+
+// The texts a test window shows for the user's language.
+struct TestWindowTexts
+{
+    QString caption; // window caption until the first tick of the answer timer
+    QString label3;  // names the user's-language side
+    QString flag;    // resource path of the flag picture and window icon
+};
+TestWindowTexts testWindowTexts(TestDirection direction, int countryCode);
+
+// Everything a test window decides, without the window: which entry comes next,
+// which answers it accepts, how each change of the typed text is judged, what
+// each tick of the three timers does, help, points and critical marks. The
+// window owns the timers and the controls and calls these per event. Points,
+// counters, the selection and the pending entry live in the shared state and
+// survive the window; the rest lives as long as one window.
+class TestSession
+{
+public:
+    TestSession(TestDirection direction, AppState &state, VocabularyTable &table,
+                DesktopInterface &desktop);
+
+    TestDirection direction() const { return m_direction; }
+
+    // Window load: no deduction yet, blinking from the start.
+    void load();
+
+    // --- Presenting the next entry ("Vai!") ---
+    // Takes the next row by the order; false when the test has ended (the end
+    // of the list, or an empty selection). Asks the end-of-list questions.
+    bool nextEntry();
+    // Presents state().currentRow: question, accepted answers, synonyms, and
+    // the answer clock from zero.
+    void presentEntry();
+    // The end of the test: empties the selection and says so. The caller then
+    // rebuilds the selection with the options of the main window.
+    void endTest();
+    void buildAcceptedOwn();
+    void findSynonyms();
+
+    // --- Typing ---
+    struct Change
+    {
+        bool wrong = false;   // shown in red
+        bool correct = false; // this change completed the answer
+    };
+    // A change of the answer box. A correct answer counts once per presentation.
+    Change textChanged(const QString &typed);
+    // After a correct answer with at least two accepted answers: the synonyms box.
+    void showSynonyms();
+
+    // --- Timers and help ---
+    struct WaitTick
+    {
+        bool slow = false;        // past ten seconds: "Sei lento!"
+        bool helpOffered = false; // "Soccorso" shown (else it and the hint are hidden)
+        int timeLimit = 0;
+        int deduction = 0;
+    };
+    WaitTick waitTick(); // Timer1, every second while an answer is awaited
+    bool answeredTick(); // Timer2, every second after the answer; true: "Allora?", stop
+    bool blinkTick();    // Timer3; true: show ImHai, false: show ImOhi
+    void resetBlink() { m_blinkCount = 0; }
+    QString help(); // "Soccorso": the hint text; deducts half the answer's length
+
+    // --- Critical marks of currentRow ---
+    void markCritical();
+    void clearCritical();
+
+    // --- What the window shows ---
+    QString questionText() const { return m_questionText; }
+    QString lessonText() const; // "Lez/Num 03/12"
+    bool criticalWhenPresented() const { return m_criticalWhenPresented; }
+    bool awaitingAnswer() const { return m_awaiting; }
+    QString countersText() const;       // after an answer: the critical figure with its changes
+    QString countersTextAtLoad() const; // at load: the critical figure of the selection
+    QString synonymsTitle() const;
+    static QString timeLimitCaption(int timeLimit);
+
+    // --- Per-entry values, under their own names ---
+    QString currentAnswer() const { return m_currentAnswer; } // mineText / engText
+    QString lastMatch() const { return m_currentAnswer; }     // lastMatchMine / lastMatchEng
+    QString mineText() const;
+    QString engText() const;
+    QString engKey() const;
+    QString mineKey() const;
+    const QStringList &acceptedAnswers() const { return m_acceptedAnswers; }
+    QString synonymsText() const { return m_synonymsText; }
+    QString ownLine() const { return m_ownLine; }
+    QString testOld() const { return m_testOld; }
+    QString hintMask() const { return m_hintMask; }
+    int secondsElapsed() const { return m_secondsElapsed; }
+    int secondsSinceAnswer() const { return m_secondsSinceAnswer; }
+    int blinkCount() const { return m_blinkCount; }
+    int typedLength() const { return m_typedLength; }
+    bool wrongTyped() const { return m_wrongTyped; }
+    int lastDeduction() const { return m_lastDeduction; }
+    int timeLimit() const { return m_timeLimit; }
+
+    static constexpr int CorrectBeeps = 40;
+
+private:
+    QString questionSide(int row) const;
+    QString answerSide(int row) const;
+
+    TestDirection m_direction;
+    AppState &m_state;
+    VocabularyTable &m_table;
+    DesktopInterface &m_desktop;
+
+    QString m_questionText;
+    QString m_currentAnswer; // the answer being matched, also the last match
+    QString m_key;           // synonym search key of the question
+    QString m_titleWord;     // word named in the synonyms box title
+    QStringList m_acceptedAnswers;
+    QString m_synonymsText;
+    QString m_ownLine;
+    QString m_testOld;
+    QString m_hintMask;
+    bool m_criticalWhenPresented = false;
+    bool m_awaiting = false; // an entry is presented and not yet answered
+    bool m_wrongTyped = false;
+    int m_typedLength = 0;
+    int m_secondsElapsed = 0;
+    int m_secondsSinceAnswer = 0;
+    int m_blinkCount = 0;
+    int m_lastDeduction = 0;
+    int m_timeLimit = 0;
+};

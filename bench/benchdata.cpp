@@ -27,7 +27,8 @@ QByteArray generateVocabularyBytes(int entries)
     QString text;
     text.reserve(107 * (entries + 2));
     text += u"@@ 1 1=ita 2=fra 3=ger 4=spa 0=others\r\n";
-    text += u"## c #" + QString(45, u'.') + u"#   #" + QString(48, u'.') + u"#\r\n";
+    text += QStringLiteral("## c #") + QString(45, u'.') + QStringLiteral("#   #") +
+            QString(48, u'.') + QStringLiteral("#\r\n");
     for (int i = 0; i < entries; ++i) {
         const int lesson = i % 20 + 1;
         const int w = i % 16;

@@ -33,6 +33,8 @@
 
 // Controllers of the main window's modes.
 // (each adds its include here)
+#include "editor/gui/editorcontroller.h"
+#include "editor/gui/studylists.h"
 
 namespace {
 // The main window measures in points, its panels in twips; Qt in pixels.
@@ -88,6 +90,8 @@ MainWindow::MainWindow(DesktopInterface &desktop, SpeechOutput &speech, QWidget 
     buildToolbar();
 
     // The controllers of the editor, the study lists, the history and the tests.
+    new EditorController(*this);
+    new StudyListsController(*this);
 
     // Design size, then centred and not maximised.
     resize(tw(9480), tw(5940));

@@ -61,8 +61,8 @@ private Q_SLOTS:
         VocabularyTable t;
         for (int i = 1; i <= 12; ++i)
             fill(t, {{QStringLiteral("01"), i == 3 || i == 11 ? QStringLiteral("c")
-                                            : i == 7 ? QStringLiteral("C")
-                                                     : QStringLiteral(" ")}});
+                                            : i == 7          ? QStringLiteral("C")
+                                                              : QStringLiteral(" ")}});
         AppState s;
         buildSelection(t, s, LessonChoice{}, OrderMode::Critical);
         QCOMPARE(t.criticalIndex(), QStringList({QStringLiteral("0003"), QStringLiteral("0011")}));

@@ -8,7 +8,8 @@ CountryLook countryLook(int countryCode)
     case 2:
         return {2, QStringLiteral("Francia"), QStringLiteral("france"), QStringLiteral("FRANCESE")};
     case 3:
-        return {3, QStringLiteral("Germania"), QStringLiteral("germany"), QStringLiteral("TEDESCO")};
+        return {3, QStringLiteral("Germania"), QStringLiteral("germany"),
+                QStringLiteral("TEDESCO")};
     case 4:
         return {4, QStringLiteral("Spagna"), QStringLiteral("spain"), QStringLiteral("SPAGNOLO")};
     default:

@@ -18,8 +18,8 @@ MainLayout computeMainLayout(const MainLayoutInput &in)
         out.listHeight = std::max(0.0, in.editorOpen ? H - 90 : H - 60);
     };
 
-    out.background = QPointF((W - in.picture.width()) / 2,
-                             (in.toolbarHeight + H - in.picture.height()) / 2);
+    out.background =
+        QPointF((W - in.picture.width()) / 2, (in.toolbarHeight + H - in.picture.height()) / 2);
     out.title = QPointF((W - in.titleWidth) / 2, 35);
     const double listWidth = W - 15;
     const double listHeight = H - 60;

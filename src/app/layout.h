@@ -10,13 +10,13 @@
 // toolbar along its top.
 struct MainLayoutInput
 {
-    QSizeF client;            // W x H
+    QSizeF client; // W x H
     double toolbarTop = 0;
-    double toolbarHeight = 33; // 660 twips
-    QSizeF picture;           // the background picture
-    double titleWidth = 0;    // the list title sizes itself to its text
-    double countWidth = 66.75; // the row-count label, 1335 twips
-    bool editorOpen = false;  // toolbar button 6 pressed
+    double toolbarHeight = 33;                 // 660 twips
+    QSizeF picture;                            // the background picture
+    double titleWidth = 0;                     // the list title sizes itself to its text
+    double countWidth = 66.75;                 // the row-count label, 1335 twips
+    bool editorOpen = false;                   // toolbar button 6 pressed
     double cleanLeft = 60, cleanWidth = 84.75; // "Pulisci work area"
     double helpWidth = 12.75;                  // "?"
 };
@@ -28,17 +28,17 @@ struct MainLayout
     bool listsPlaced = false;
     QPointF background;
     QPointF title;
-    QRectF list;        // the full list, also the critical list and the history
-    double listHeight = 0; // the full list's height (shorter while the editor is open)
-    QList<double> listColumns;   // 4 widths
+    QRectF list;                  // the full list, also the critical list and the history
+    double listHeight = 0;        // the full list's height (shorter while the editor is open)
+    QList<double> listColumns;    // 4 widths
     QList<double> historyColumns; // 9 widths
     double countLeft = 0;
 
     // Always placed
-    QPointF panel; // top-left of every panel
-    double workTop = 0;    // lesson, mark, English and other fields
-    double buttonTop = 0;  // the five work-area buttons and the outcome label
-    double helpLeft = 0;   // "?"
+    QPointF panel;          // top-left of every panel
+    double workTop = 0;     // lesson, mark, English and other fields
+    double buttonTop = 0;   // the five work-area buttons and the outcome label
+    double helpLeft = 0;    // "?"
     double outcomeLeft = 0; // outcome label
 };
 

@@ -20,7 +20,8 @@ void buildSelection(VocabularyTable &table, AppState &state, const LessonChoice 
     if (order == OrderMode::Critical) {
         for (const QString &key : table.criticalIndex()) {
             const int row = key.toInt();
-            if (row >= 1 && row <= table.count() && choice.isChosen(lessonNumber(table.entry(row).lesson))) {
+            if (row >= 1 && row <= table.count() &&
+                choice.isChosen(lessonNumber(table.entry(row).lesson))) {
                 state.selection.append(row);
                 ++state.selectedCritical;
             }

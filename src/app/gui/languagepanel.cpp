@@ -56,7 +56,8 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
         auto *flag = new QLabel(this);
         flag->setObjectName(QString::fromUtf16(row.picture));
         const QString key = row.code == 0 ? QStringLiteral("others") : look.imageKey;
-        flag->setPixmap(QIcon(QStringLiteral(":/flags/%1.svg").arg(key)).pixmap(tw(480), tw(480) * 2 / 3));
+        flag->setPixmap(
+            QIcon(QStringLiteral(":/flags/%1.svg").arg(key)).pixmap(tw(480), tw(480) * 2 / 3));
         flag->setAlignment(Qt::AlignCenter);
         flag->setGeometry(tw(480), tw(row.top - 120), tw(480), tw(480));
         flag->setAccessibleName(QStringLiteral("Bandiera: %1").arg(look.option));

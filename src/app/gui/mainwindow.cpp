@@ -35,6 +35,8 @@
 // (each adds its include here)
 #include "editor/gui/editorcontroller.h"
 #include "editor/gui/studylists.h"
+#include "history/gui/historycontroller.h"
+#include "test/gui/testcontroller.h"
 
 namespace {
 // The main window measures in points, its panels in twips; Qt in pixels.
@@ -79,6 +81,8 @@ QTreeView *makeListView(const QString &name, QWidget *parent)
 MainWindow::MainWindow(DesktopInterface &desktop, SpeechOutput &speech, QWidget *parent)
     : QMainWindow(parent), m_desktop(desktop), m_speech(speech)
 {
+    // The pictures live in the static gui library; keep them linked in.
+    Q_INIT_RESOURCE(parolario);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("   Parolario"));
     setWindowIcon(QIcon(QStringLiteral(":/main/app-icon.svg")));
@@ -90,8 +94,10 @@ MainWindow::MainWindow(DesktopInterface &desktop, SpeechOutput &speech, QWidget 
     buildToolbar();
 
     // The controllers of the editor, the study lists, the history and the tests.
+    new TestController(*this);
     new EditorController(*this);
     new StudyListsController(*this);
+    new HistoryController(*this);
 
     // Design size, then centred and not maximised.
     resize(tw(9480), tw(5940));
@@ -210,7 +216,8 @@ void MainWindow::buildToolbar()
         const QString tip = QString::fromUtf16(buttons[i].tooltip);
         button->setToolTip(tip);
         button->setAccessibleName(tip);
-        button->setIcon(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QString::fromUtf16(buttons[i].picture))));
+        button->setIcon(
+            QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QString::fromUtf16(buttons[i].picture))));
         button->setIconSize(QSize(32, 32));
         button->setCheckable(buttons[i].twoState);
         button->setAutoRaise(true);
@@ -256,9 +263,11 @@ void MainWindow::buildClientArea()
     m_ui.Sfondo = new QLabel(client);
     m_ui.Sfondo->setObjectName(QStringLiteral("Sfondo"));
     m_ui.Sfondo->setAccessibleName(QStringLiteral("Immagine di sfondo"));
-    const QPixmap background = QIcon(QStringLiteral(":/main/background.svg")).pixmap(QSize(360, 240));
+    const QPixmap background =
+        QIcon(QStringLiteral(":/main/background.svg")).pixmap(QSize(360, 240));
     m_ui.Sfondo->setPixmap(background);
-    m_ui.Sfondo->resize(background.isNull() ? QSize(360, 240) : background.size() / background.devicePixelRatio());
+    m_ui.Sfondo->resize(background.isNull() ? QSize(360, 240)
+                                            : background.size() / background.devicePixelRatio());
 
     label(m_ui.Label0, u"Label0", QStringLiteral("Lista vocaboli - Tutte le lezioni"));
     m_ui.Label0->setFont(titleFont);
@@ -322,8 +331,8 @@ void MainWindow::buildClientArea()
            WorkArea::deleteLeft, WorkArea::buttonSize);
     button(m_ui.Cmod, u"Cmod", QStringLiteral("M"), QStringLiteral("Modifica"),
            WorkArea::modifyLeft, WorkArea::buttonSize);
-    button(m_ui.Cadd, u"Cadd", QStringLiteral("A"), QStringLiteral("Aggiungi"),
-           WorkArea::addLeft, WorkArea::buttonSize);
+    button(m_ui.Cadd, u"Cadd", QStringLiteral("A"), QStringLiteral("Aggiungi"), WorkArea::addLeft,
+           WorkArea::buttonSize);
     button(m_ui.Cpul, u"Cpul", QStringLiteral("Pulisci work area"),
            QStringLiteral("Pulisci campi qui sotto"), WorkArea::cleanLeft, WorkArea::cleanWidth);
     button(m_ui.Ccome, u"Ccome", QStringLiteral("?"),
@@ -440,8 +449,9 @@ void MainWindow::relayout()
     } else {
         m_ui.ListaVoci->resize(m_ui.ListaVoci->width(), pt(l.listHeight));
     }
-    for (QWidget *panel : {static_cast<QWidget *>(m_ui.FrameOpzioni), static_cast<QWidget *>(m_ui.FrameRegole),
-                           static_cast<QWidget *>(m_ui.FrameAggiorna), static_cast<QWidget *>(m_ui.FrameNazione)})
+    for (QWidget *panel :
+         {static_cast<QWidget *>(m_ui.FrameOpzioni), static_cast<QWidget *>(m_ui.FrameRegole),
+          static_cast<QWidget *>(m_ui.FrameAggiorna), static_cast<QWidget *>(m_ui.FrameNazione)})
         panel->move(pt(l.panel.x()), pt(l.panel.y()));
     m_ui.LEZ->move(pt(WorkArea::lessonLeft), pt(l.workTop));
     for (QLineEdit *f : {m_ui.CRI, m_ui.INGL, m_ui.ITAL})
@@ -528,9 +538,9 @@ void MainWindow::menuApri_Click()
 
     const ReadResult read = readVocabularyFile(path);
     if (!read.ok) {
-        m_desktop.message(QStringLiteral("Impossibile leggere il file %1: %2").arg(path, read.error),
-                          QString(), DesktopInterface::Buttons::Ok,
-                          DesktopInterface::Icon::Critical);
+        m_desktop.message(
+            QStringLiteral("Impossibile leggere il file %1: %2").arg(path, read.error), QString(),
+            DesktopInterface::Buttons::Ok, DesktopInterface::Icon::Critical);
         return;
     }
     const QString folder = QFileInfo(path).absolutePath();
@@ -567,9 +577,9 @@ MainWindow::SaveOutcome MainWindow::save()
     if (m_state.dialogFolder.isEmpty())
         m_state.dialogFolder = QDir::currentPath();
     QDir::setCurrent(m_state.dialogFolder);
-    QString path = m_desktop.saveFileName(QStringLiteral("Scegli il file da salvare"),
-                                          m_state.dialogFolder, m_state.currentFilePath,
-                                          saveFilters);
+    QString path =
+        m_desktop.saveFileName(QStringLiteral("Scegli il file da salvare"), m_state.dialogFolder,
+                               m_state.currentFilePath, saveFilters);
     if (path.trimmed().isEmpty())
         return SaveOutcome::Cancelled;
     if (path.right(4).toLower() != u".eng")
@@ -578,9 +588,9 @@ MainWindow::SaveOutcome MainWindow::save()
 
     const WriteResult written = writeVocabularyFile(path, m_table.entries(), m_state.countryCode);
     if (!written.ok) {
-        m_desktop.message(QStringLiteral("Impossibile salvare il file %1: %2").arg(path, written.error),
-                          QString(), DesktopInterface::Buttons::Ok,
-                          DesktopInterface::Icon::Critical);
+        m_desktop.message(
+            QStringLiteral("Impossibile salvare il file %1: %2").arg(path, written.error),
+            QString(), DesktopInterface::Buttons::Ok, DesktopInterface::Icon::Critical);
         return SaveOutcome::Failed;
     }
     m_state.currentFilePath = path;
@@ -599,9 +609,9 @@ void MainWindow::menuFine_Click()
 {
     bool failed = false;
     if (m_cmd.menuSalva->isEnabled()) {
-        const auto answer = m_desktop.message(QStringLiteral("Salvare il file e l'esito delle prove ?"),
-                                              QStringLiteral("Attenzione !"),
-                                              DesktopInterface::Buttons::YesNo);
+        const auto answer =
+            m_desktop.message(QStringLiteral("Salvare il file e l'esito delle prove ?"),
+                              QStringLiteral("Attenzione !"), DesktopInterface::Buttons::YesNo);
         if (answer == DesktopInterface::Answer::Yes)
             failed = save() == SaveOutcome::Failed;
         else
@@ -628,9 +638,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    const auto answer = m_desktop.message(QStringLiteral("Finire davvero ?"), windowTitle(),
-                                          DesktopInterface::Buttons::YesNo,
-                                          DesktopInterface::Icon::Question);
+    const auto answer =
+        m_desktop.message(QStringLiteral("Finire davvero ?"), windowTitle(),
+                          DesktopInterface::Buttons::YesNo, DesktopInterface::Icon::Question);
     if (answer == DesktopInterface::Answer::Yes)
         menuFine_Click();
 }
@@ -655,7 +665,8 @@ void MainWindow::refreshLessonChoice()
 
 void MainWindow::setPanelMenusEnabled(bool enabled)
 {
-    for (QMenu *m : {m_cmd.menuFile, m_cmd.menuView, m_cmd.menuEdit, m_cmd.menuTest, m_cmd.menuOptions})
+    for (QMenu *m :
+         {m_cmd.menuFile, m_cmd.menuView, m_cmd.menuEdit, m_cmd.menuTest, m_cmd.menuOptions})
         m->menuAction()->setEnabled(enabled);
     for (int i = 2; i <= 9; ++i)
         m_cmd.button[size_t(i)]->setEnabled(enabled);
@@ -723,7 +734,8 @@ void MainWindow::showCountry()
     m_cmd.button[9]->setIcon(QIcon(picture));
     m_language->showCode(m_state.countryCode);
     m_table.setOtherHeader(look.header);
-    m_criticalCopies.setOtherHeader(m_table.headerData(VocabularyTable::OtherColumn, Qt::Horizontal).toString());
+    m_criticalCopies.setOtherHeader(
+        m_table.headerData(VocabularyTable::OtherColumn, Qt::Horizontal).toString());
 }
 
 // ---- Sounds and help ----------------------------------------------------------

@@ -43,8 +43,8 @@ public:
     // Menus, menu items and the toolbar buttons (button[1]..button[10]).
     struct Commands
     {
-        QMenu *menuFile = nullptr, *menuView = nullptr, *menuEdit = nullptr,
-              *menuTest = nullptr, *menuOptions = nullptr, *menuHelp = nullptr;
+        QMenu *menuFile = nullptr, *menuView = nullptr, *menuEdit = nullptr, *menuTest = nullptr,
+              *menuOptions = nullptr, *menuHelp = nullptr;
         QAction *menuNuovo = nullptr, *menuApri = nullptr, *menuSalva = nullptr,
                 *menuFine = nullptr;
         QAction *menuLeggi = nullptr, *menuAscolta = nullptr;
@@ -62,25 +62,25 @@ public:
     struct Controls
     {
         QWidget *client = nullptr;
-        QLabel *Sfondo = nullptr; // background picture
-        QLabel *Label0 = nullptr; // title over the lists
-        QLabel *Label1 = nullptr; // row count
-        QLabel *Label8 = nullptr; // critical count beside ChkCri
+        QLabel *Sfondo = nullptr;    // background picture
+        QLabel *Label0 = nullptr;    // title over the lists
+        QLabel *Label1 = nullptr;    // row count
+        QLabel *Label8 = nullptr;    // critical count beside ChkCri
         QCheckBox *ChkCri = nullptr; // "critical only" switch of the study lists
         QTreeView *ListaVoci = nullptr, *ListaCri = nullptr, *laStoria = nullptr;
         // Work area of the editor: lesson, mark, English, other text.
         QLineEdit *LEZ = nullptr, *CRI = nullptr, *INGL = nullptr, *ITAL = nullptr;
-        QPushButton *Ccan = nullptr; // "C": delete the loaded row
-        QPushButton *Cmod = nullptr; // "M": modify the loaded row
-        QPushButton *Cadd = nullptr; // "A": add a row
-        QPushButton *Cpul = nullptr; // "Pulisci work area"
-        QPushButton *Ccome = nullptr; // "?": update instructions
-        QLabel *Label2 = nullptr;     // outcome of the last edit
+        QPushButton *Ccan = nullptr;                 // "C": delete the loaded row
+        QPushButton *Cmod = nullptr;                 // "M": modify the loaded row
+        QPushButton *Cadd = nullptr;                 // "A": add a row
+        QPushButton *Cpul = nullptr;                 // "Pulisci work area"
+        QPushButton *Ccome = nullptr;                // "?": update instructions
+        QLabel *Label2 = nullptr;                    // outcome of the last edit
         QLabel *Image1 = nullptr, *Image3 = nullptr; // hidden pictures
-        QFrame *FrameAggiorna = nullptr; // update instructions panel
-        QLabel *Label4 = nullptr;        // its title
-        QLabel *Label5 = nullptr;        // its ten lines
-        QPushButton *FrameAggiornaOk = nullptr; // its "OK" (Command1 on the panel)
+        QFrame *FrameAggiorna = nullptr;             // update instructions panel
+        QLabel *Label4 = nullptr;                    // its title
+        QLabel *Label5 = nullptr;                    // its ten lines
+        QPushButton *FrameAggiornaOk = nullptr;      // its "OK" (Command1 on the panel)
         QFrame *FrameRegole = nullptr, *FrameOpzioni = nullptr, *FrameNazione = nullptr;
     };
     Controls &controls() { return m_ui; }

@@ -1,0 +1,358 @@
+#include "app/gui/mainwindow.h"
+#include "data/vocabularyfile.h"
+#include "fakedesktop.h"
+#include "test/gui/optionspanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using Answer = DesktopInterface::Answer;
+
+// The main window driven through its menus, buttons and panels, with the
+// scripted desktop answering every question.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        FakeDesktop desktop;
+        FakeSpeech speech;
+        MainWindow window{desktop, speech};
+        MainWindow::Commands &cmd = window.commands();
+    };
+
+    QTemporaryDir m_dir;
+    QString m_file;
+
+    static VocabularyEntry e(const char *lesson, const char *mark, const char *en, const char *it)
+    {
+        return {QString::fromUtf8(lesson), QString::fromUtf8(mark), QString::fromUtf8(en),
+                QString::fromUtf8(it)};
+    }
+    static QList<bool> usable(const MainWindow::Commands &c)
+    {
+        QList<bool> states = {c.menuFile->menuAction()->isEnabled(),
+                              c.menuNuovo->isEnabled(),
+                              c.menuApri->isEnabled(),
+                              c.menuSalva->isEnabled(),
+                              c.menuView->menuAction()->isEnabled(),
+                              c.menuEdit->menuAction()->isEnabled(),
+                              c.menuTest->menuAction()->isEnabled(),
+                              c.menuOptions->menuAction()->isEnabled(),
+                              c.menuHelp->menuAction()->isEnabled()};
+        for (int i = 1; i <= 10; ++i)
+            states << c.button[size_t(i)]->isEnabled();
+        return states;
+    }
+    void openFixture(Fixture &f)
+    {
+        f.desktop.openResults.enqueue(m_file);
+        f.cmd.button[1]->click();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_file = m_dir.filePath(QStringLiteral("lezioni.eng"));
+        const QList<VocabularyEntry> rows = {
+            e("05", " ", "zebra", "zebra"), e("01", "c", "house", "casa"),
+            e("02", " ", "dog", "cane"), e("01", " ", "cat", "gatto")};
+        QVERIFY(writeVocabularyFile(m_file, rows, 3).ok);
+    }
+
+    void startState()
+    {
+        Fixture f;
+        QCOMPARE(f.window.objectName(), QStringLiteral("Form1"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("   Parolario"));
+        QCOMPARE(usable(f.cmd),
+                 QList<bool>({true, true, true, false, false, false, false, false, true, true,
+                              false, false, false, false, false, false, false, false, true}));
+        for (const char *name : {"ListaVoci", "ListaCri", "laStoria", "FrameOpzioni", "FrameRegole",
+                                 "FrameNazione", "FrameAggiorna", "LEZ", "Label0"})
+            QVERIFY2(f.window.findChild<QWidget *>(QString::fromUtf8(name))->isHidden(), name);
+        QVERIFY(!f.cmd.menuSuoni->isChecked());
+        QVERIFY(!f.window.state().soundsOn);
+    }
+
+    void openReadsTheFileOnce()
+    {
+        Fixture f;
+        openFixture(f);
+        QCOMPARE(f.desktop.openDialogs.size(), 1);
+        QCOMPARE(f.desktop.openDialogs[0].title, QStringLiteral("Scegli il file da aprire"));
+        QCOMPARE(f.desktop.openDialogs[0].filters,
+                 QStringList({QStringLiteral("Files eng (*.eng)")}));
+        QCOMPARE(f.window.table().count(), 4);
+        QCOMPARE(f.window.state().currentFilePath, m_file);
+        QCOMPARE(f.window.state().points, 1000);
+        QCOMPARE(QDir::current(), QDir(m_dir.path()));
+        // The language of the file shows at once.
+        QCOMPARE(f.window.state().countryCode, 3);
+        QCOMPARE(f.window.table().headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("TEDESCO"));
+        QVERIFY(f.window.findChild<QRadioButton *>(QStringLiteral("opGer"))->isChecked());
+        // Lessons 1, 2, 5 enabled; the selection holds every row.
+        auto *panel = f.window.findChild<OptionsPanel *>();
+        for (int i = 1; i <= 20; ++i)
+            QCOMPARE(panel->lessonBox(i)->isEnabled(), i == 1 || i == 2 || i == 5);
+        QCOMPARE(f.window.state().selection.size(), 4);
+        QCOMPARE(f.window.table().criticalIndex(), QStringList({QStringLiteral("0002")}));
+
+        QCOMPARE(usable(f.cmd),
+                 QList<bool>({true, true, false, true, true, true, true, true, true, false, true,
+                              true, true, true, true, true, true, true, true}));
+        f.cmd.button[1]->click(); // disabled for good
+        QCOMPARE(f.desktop.openDialogs.size(), 1);
+    }
+
+    void openReportsRejectedLinesAndFailures()
+    {
+        Fixture f;
+        const QString bad = m_dir.filePath(QStringLiteral("guasto.eng"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("01   a (b                                              x\r\n"
+                   "02   good                                              buono\r\n"
+                   "7a   word                                              parola\r\n");
+        file.close();
+        f.desktop.openResults.enqueue(m_dir.filePath(QStringLiteral("manca.eng")));
+        f.cmd.menuApri->trigger();
+        QCOMPARE(f.desktop.boxes.size(), 1);
+        QVERIFY(f.desktop.boxes[0].text.startsWith(QStringLiteral("Impossibile leggere il file ")));
+        QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Critical);
+        QVERIFY(f.cmd.menuApri->isEnabled()); // a failed Open leaves Open usable
+
+        f.desktop.openResults.enqueue(bad);
+        f.cmd.menuApri->trigger();
+        QCOMPARE(f.desktop.boxes.size(), 3);
+        QCOMPARE(f.desktop.boxes[1].title, QStringLiteral("Riga ignorata ..."));
+        QVERIFY(f.desktop.boxes[1].text.startsWith(QStringLiteral("La riga nr. 1 ")));
+        QVERIFY(f.desktop.boxes[2].text.startsWith(QStringLiteral("La riga nr. 3 ")));
+        QCOMPARE(f.window.table().count(), 1);
+    }
+
+    void saveAppendsTheExtension_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "nuovo"
+                                      << "nuovo.eng";
+        QTest::newRow("capitals") << "NUOVO.ENG"
+                                  << "NUOVO.ENG";
+        QTest::newRow("txt") << "nuovo.txt"
+                             << "nuovo.txt.eng";
+    }
+    void saveAppendsTheExtension()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        Fixture f;
+        openFixture(f);
+        f.desktop.saveResults.enqueue(m_dir.filePath(chosen));
+        f.cmd.button[2]->click();
+        QCOMPARE(f.desktop.saveDialogs.size(), 1);
+        QCOMPARE(f.desktop.saveDialogs[0].title, QStringLiteral("Scegli il file da salvare"));
+        QCOMPARE(f.desktop.saveDialogs[0].proposedName, m_file);
+        QCOMPARE(f.desktop.saveDialogs[0].filters.size(), 2);
+        QVERIFY(QFile::exists(m_dir.filePath(written)));
+        QCOMPARE(f.window.state().currentFilePath, m_dir.filePath(written));
+        QVERIFY(!f.cmd.menuSalva->isEnabled());
+        // Button 2 looks enabled but does nothing now.
+        f.cmd.button[2]->click();
+        QCOMPARE(f.desktop.saveDialogs.size(), 1);
+        QFile::remove(m_dir.filePath(written));
+    }
+
+    void failedSaveKeepsTheOldFileAndSaveEnabled()
+    {
+        Fixture f;
+        openFixture(f);
+        const QString target = m_dir.filePath(QStringLiteral("nocartella/x.eng"));
+        f.desktop.saveResults.enqueue(target);
+        f.cmd.menuSalva->trigger();
+        QCOMPARE(f.desktop.boxes.size(), 1);
+        QVERIFY(f.desktop.boxes[0].text.startsWith(QStringLiteral("Impossibile salvare il file ")));
+        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QCOMPARE(f.window.state().currentFilePath, m_file);
+    }
+
+    void exitFlows_data()
+    {
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("saveResults");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("No: ends without saving")
+            << QList<Answer>{Answer::No} << QStringList() << 0 << true;
+        QTest::newRow("Yes, cancel twice: ends unsaved")
+            << QList<Answer>{Answer::Yes} << QStringList() << 2 << true;
+        QTest::newRow("Yes, save fails twice: stays open")
+            << QList<Answer>{Answer::Yes} << QStringList{"/nessuna/a.eng", "/nessuna/b.eng"} << 2
+            << false;
+        QTest::newRow("Yes, saved")
+            << QList<Answer>{Answer::Yes} << QStringList{"salvato.eng"} << 1 << true;
+    }
+    void exitFlows()
+    {
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, saveResults);
+        QFETCH(int, dialogs);
+        QFETCH(bool, ends);
+        Fixture f;
+        openFixture(f);
+        f.cmd.menuSuoni->trigger();
+        for (Answer a : answers)
+            f.desktop.answers.enqueue(a);
+        for (const QString &r : saveResults)
+            f.desktop.saveResults.enqueue(r.startsWith(u'/') ? r : m_dir.filePath(r));
+        f.cmd.menuFine->trigger();
+        QCOMPARE(f.desktop.boxes[0].text,
+                 QStringLiteral("Salvare il file e l'esito delle prove ?"));
+        QCOMPARE(f.desktop.boxes[0].title, QStringLiteral("Attenzione !"));
+        QCOMPARE(f.desktop.boxes[0].buttons, DesktopInterface::Buttons::YesNo);
+        QCOMPARE(f.desktop.saveDialogs.size(), dialogs);
+        QCOMPARE(f.window.isEnding(), ends);
+        QCOMPARE(f.desktop.wavesPlayed, QStringList({QStringLiteral("clap.wav")}));
+    }
+
+    void closeBoxAsksFirst()
+    {
+        Fixture f;
+        f.window.show();
+        f.desktop.answers.enqueue(Answer::No);
+        f.window.close();
+        QCOMPARE(f.desktop.boxes.size(), 1);
+        QCOMPARE(f.desktop.boxes[0].text, QStringLiteral("Finire davvero ?"));
+        QCOMPARE(f.desktop.boxes[0].title, QStringLiteral("   Parolario"));
+        QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Question);
+        QVERIFY(f.window.isVisible());
+        QVERIFY(!f.window.isEnding());
+        // Yes with Save disabled: nothing more is asked, and no sound while sounds are off.
+        f.desktop.answers.enqueue(Answer::Yes);
+        f.window.close();
+        QCOMPARE(f.desktop.boxes.size(), 2);
+        QVERIFY(f.window.isEnding());
+        QVERIFY(f.desktop.wavesPlayed.isEmpty());
+    }
+
+    void optionsPanelChoosesLessonsAndOrder()
+    {
+        Fixture f;
+        openFixture(f);
+        f.window.show();
+        f.cmd.menuLezioni->trigger();
+        auto *panel = f.window.findChild<OptionsPanel *>();
+        QVERIFY(panel->isVisible());
+        QVERIFY(!f.cmd.menuFile->menuAction()->isEnabled());
+        QVERIFY(!f.cmd.button[2]->isEnabled());
+        QVERIFY(f.cmd.button[10]->isEnabled());
+        // The table is ordered by lesson, then English text.
+        QStringList order;
+        for (int i = 1; i <= f.window.table().count(); ++i)
+            order << f.window.table().entry(i).english;
+        QCOMPARE(order, QStringList({"cat", "house", "dog", "zebra"}));
+
+        QTest::mouseClick(panel->lessonBox(2), Qt::LeftButton);
+        QVERIFY(panel->lessonBox(2)->isChecked());
+        QVERIFY(!panel->lessonBox(0)->isChecked());
+        QTest::mouseClick(panel->orderButton(OrderMode::Backward), Qt::LeftButton);
+        QTest::mouseClick(f.window.findChild<QWidget *>(QStringLiteral("Command5")),
+                          Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        QCOMPARE(f.window.state().orderMode, OrderMode::Backward);
+        QCOMPARE(f.window.state().selection, QList<int>({3}));
+        QCOMPARE(f.window.state().selectionPos, 1);
+        QVERIFY(f.cmd.menuFile->menuAction()->isEnabled());
+        QVERIFY(f.cmd.button[9]->isEnabled());
+    }
+
+    void emptyChoiceAsksForForwardOrder()
+    {
+        Fixture f;
+        openFixture(f);
+        f.window.show();
+        f.cmd.menuLezioni->trigger();
+        auto *panel = f.window.findChild<OptionsPanel *>();
+        QTest::mouseClick(panel->lessonBox(0), Qt::LeftButton); // nothing chosen at all
+        QVERIFY(!panel->lessonBox(0)->isChecked());
+        auto *ok = f.window.findChild<QWidget *>(QStringLiteral("Command5"));
+
+        f.desktop.answers.enqueue(Answer::Cancel);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(f.desktop.boxes.size(), 1);
+        QCOMPARE(f.desktop.boxes[0].text, QStringLiteral("Scelta vuota ... asunto 'Avanti'"));
+        QCOMPARE(f.desktop.boxes[0].title, QStringLiteral("Rifare la scelta..."));
+        QCOMPARE(f.desktop.boxes[0].buttons, DesktopInterface::Buttons::OkCancel);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!f.cmd.menuFile->menuAction()->isEnabled());
+
+        // The rules command presses OK first; OK closes with forward order.
+        f.desktop.answers.enqueue(Answer::Ok);
+        f.cmd.menuRegole->trigger();
+        QVERIFY(panel->isHidden());
+        QCOMPARE(f.window.state().orderMode, OrderMode::Forward);
+        QVERIFY(f.window.state().selection.isEmpty());
+        auto *rules = f.window.findChild<QLabel *>(QStringLiteral("Label7"));
+        QVERIFY(rules->isVisible());
+        QCOMPARE(rules->text().split(QStringLiteral("\r\n")).size(), 15);
+    }
+
+    void newOpensTheLanguagePanel()
+    {
+        Fixture f;
+        f.cmd.menuNuovo->trigger();
+        QVERIFY(
+            f.window.findChild<QWidget *>(QStringLiteral("FrameNazione"))->isVisibleTo(&f.window));
+        QVERIFY(!f.cmd.menuApri->isEnabled());
+        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QCOMPARE(f.window.state().points, 1000);
+        QVERIFY(f.window.state().currentFilePath.isEmpty());
+        auto *spain = f.window.findChild<QRadioButton *>(QStringLiteral("opSpa"));
+        QTest::mouseClick(spain, Qt::LeftButton);
+        QCOMPARE(f.window.state().countryCode, 4);
+        QCOMPARE(f.window.table().headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("SPAGNOLO"));
+        QCOMPARE(f.window.criticalCopies().headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("SPAGNOLO"));
+        // After New, Save proposes an empty name.
+        f.cmd.menuSalva->trigger();
+        QCOMPARE(f.desktop.saveDialogs.at(0).proposedName, QString());
+    }
+
+    void soundSwitchAndHelp()
+    {
+        Fixture f;
+        f.cmd.menuSuoni->trigger();
+        QVERIFY(f.window.state().soundsOn);
+        f.cmd.menuSuoni->trigger();
+        QVERIFY(!f.window.state().soundsOn);
+        QVERIFY(!f.cmd.menuSuoni->isChecked());
+        f.cmd.button[10]->click();
+        QCOMPARE(f.desktop.urlsOpened.size(), 1);
+        QVERIFY(f.desktop.urlsOpened[0].isLocalFile());
+    }
+
+    void tinyWindowKeepsPanelsPlaced()
+    {
+        Fixture f;
+        f.window.show();
+        f.window.resize(60, 60);
+        QTest::qWait(1);
+        auto *panel = f.window.findChild<QWidget *>(QStringLiteral("FrameOpzioni"));
+        QCOMPARE(panel->pos(), QPoint(0, qRound(33 * 4.0 / 3.0)));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,256 @@
+#include "app/gui/mainwindow.h"
+#include "data/vocabularyfile.h"
+#include "fakedesktop.h"
+#include "history/historylog.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+// The history view of the main window and "Azzera risultati", driven through
+// the menu "Prova" and toolbar button 3.
+class TestHistoryView : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        FakeDesktop desktop;
+        FakeSpeech speech;
+        MainWindow window{desktop, speech};
+        MainWindow::Commands &cmd = window.commands();
+        MainWindow::Controls &ui = window.controls();
+
+        QAbstractItemModel *model() const { return ui.laStoria->model(); }
+        QStringList row(int r) const
+        {
+            QStringList fields;
+            for (int c = 0; c < model()->columnCount(); ++c)
+                fields << model()->index(r, c).data().toString();
+            return fields;
+        }
+    };
+
+    QTemporaryDir m_dir;
+
+    // A vocabulary file of three rows, one of them critical, opened in f.
+    QString openVocabulary(Fixture &f, const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        const QList<VocabularyEntry> rows = {
+            {"01", "c", "house", "casa"}, {"02", " ", "dog", "cane"}, {"02", " ", "cat", "gatto"}};
+        if (!writeVocabularyFile(path, rows, 1).ok)
+            return {};
+        f.desktop.openResults.enqueue(path);
+        QTest::mouseClick(f.cmd.button[1], Qt::LeftButton);
+        return path;
+    }
+    static void clickHistoryButton(Fixture &f)
+    {
+        QTest::mouseClick(f.cmd.button[3], Qt::LeftButton);
+    }
+    // The commands that the history view disables, in a fixed order:
+    // Salva, Mostra per l'ascolto, Modifica, Opzioni, Visualizza, the two
+    // tests, buttons 2 and 4 to 9.
+    static QList<bool> conflicting(const MainWindow::Commands &c)
+    {
+        QList<bool> states{c.menuSalva->isEnabled(),
+                           c.menuAscolta->isEnabled(),
+                           c.menuEdit->menuAction()->isEnabled(),
+                           c.menuOptions->menuAction()->isEnabled(),
+                           c.menuView->menuAction()->isEnabled(),
+                           c.menuToEng->isEnabled(),
+                           c.menuToMine->isEnabled()};
+        for (int b : {2, 4, 5, 6, 7, 8, 9})
+            states << c.button[size_t(b)]->isEnabled();
+        return states;
+    }
+    // The commands it leaves alone.
+    static QList<bool> untouched(const MainWindow::Commands &c)
+    {
+        return {c.menuFile->menuAction()->isEnabled(),
+                c.menuNuovo->isEnabled(),
+                c.menuApri->isEnabled(),
+                c.menuFine->isEnabled(),
+                c.menuTest->menuAction()->isEnabled(),
+                c.menuScore->isEnabled(),
+                c.menuStoria->isEnabled(),
+                c.menuHelp->menuAction()->isEnabled(),
+                c.button[1]->isEnabled(),
+                c.button[3]->isEnabled(),
+                c.button[10]->isEnabled()};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+
+    // Show, hide, show again: the captions, the pressed button, the disabled
+    // commands, and every line of the log listed once, oldest first.
+    void toggleShowsAndHides()
+    {
+        Fixture f;
+        const QString vocabulary = openVocabulary(f, QStringLiteral("verbi.eng"));
+        const QString log = m_dir.filePath(QStringLiteral("verbi.log"));
+        QVERIFY(appendHistoryLine(log, {"01/10/11;09:00:00;09:10:00;3;1; TUTTE;4;1040;1",
+                                        "02/10/11;10:00:00;10:20:00;3;1; 2;6;-15;0"}));
+        const QList<bool> enabledBefore = conflicting(f.cmd);
+        const QList<bool> untouchedBefore = untouched(f.cmd);
+        QVERIFY(!enabledBefore.contains(false));
+
+        QCOMPARE(f.cmd.menuStoria->text(), QStringLiteral("Storia delle prove"));
+        clickHistoryButton(f);
+        QCOMPARE(f.cmd.menuStoria->text(), QStringLiteral("Nascondi la storia delle prove"));
+        QVERIFY(f.cmd.button[3]->isChecked());
+        QVERIFY(!f.ui.laStoria->isHidden());
+        QVERIFY(f.ui.Sfondo->isHidden());
+        QVERIFY(!f.ui.Label0->isHidden());
+        QCOMPARE(f.ui.Label0->text(), QStringLiteral("Storia delle prove"));
+        QCOMPARE(conflicting(f.cmd), QList<bool>(14, false));
+        QCOMPARE(untouched(f.cmd), untouchedBefore);
+        QCOMPARE(f.model()->rowCount(), 2);
+        QCOMPARE(f.row(0), QStringList({"01/10/11", "09:00:00", "09:10:00", "3", "1", " TUTTE", "4",
+                                        "1040", "1"}));
+        QCOMPARE(f.row(1)[7], QStringLiteral("-15"));
+
+        f.cmd.menuStoria->trigger();
+        QCOMPARE(f.cmd.menuStoria->text(), QStringLiteral("Storia delle prove"));
+        QVERIFY(!f.cmd.button[3]->isChecked());
+        QVERIFY(f.ui.laStoria->isHidden());
+        QVERIFY(f.ui.Label0->isHidden());
+        QVERIFY(!f.ui.Sfondo->isHidden());
+        QCOMPARE(conflicting(f.cmd), enabledBefore);
+        QCOMPARE(untouched(f.cmd), untouchedBefore);
+
+        // A line added meanwhile shows at the next showing; none twice.
+        QVERIFY(appendHistoryLine(log, {"03/10/11;11:00:00;11:05:00;3;0; TUTTE;7;1100;0"}));
+        clickHistoryButton(f);
+        QCOMPARE(f.model()->rowCount(), 3);
+        QCOMPARE(f.row(2)[0], QStringLiteral("03/10/11"));
+        clickHistoryButton(f);
+        clickHistoryButton(f);
+        QCOMPARE(f.model()->rowCount(), 3);
+        QVERIFY(f.cmd.button[3]->isChecked());
+        QVERIFY(f.desktop.boxes.isEmpty());
+        QVERIFY(!vocabulary.isEmpty());
+    }
+
+    void columnsAndMissingLog()
+    {
+        Fixture f;
+        openVocabulary(f, QStringLiteral("nuovo.eng"));
+        const QString log = m_dir.filePath(QStringLiteral("nuovo.log"));
+        QVERIFY(!QFile::exists(log));
+        clickHistoryButton(f);
+        QStringList headers;
+        for (int c = 0; c < f.model()->columnCount(); ++c)
+            headers << f.model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, QStringList({"Data", "Inizio", "Fine", "Voci", "'Cs'", "Lez.Prova",
+                                       "Voci Prova", "Risult.Prova", "'Cs' Prova"}));
+        QCOMPARE(f.model()->rowCount(), 0);
+        QVERIFY(QFile::exists(log));
+        QCOMPARE(QFileInfo(log).size(), 0);
+    }
+
+    // A log that cannot be read: the view opens empty and a box says why.
+    void unreadableLog()
+    {
+        Fixture f;
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("bloccato.log")));
+        openVocabulary(f, QStringLiteral("bloccato.eng"));
+        clickHistoryButton(f);
+        QCOMPARE(f.model()->rowCount(), 0);
+        QCOMPARE(f.desktop.boxes.size(), 1);
+        QVERIFY(f.desktop.boxes[0].text.startsWith(
+            "Impossibile leggere la storia delle prove: " +
+            QDir::toNativeSeparators(m_dir.filePath("bloccato.log")) + ": "));
+        QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Critical);
+        QVERIFY(f.cmd.button[3]->isChecked());
+    }
+
+    // "Azzera risultati": 1000 points, no answer done, the selection walked
+    // from its start; the view stays as it is, and closing a test writes
+    // nothing until an answer counts again.
+    void scoreReset()
+    {
+        Fixture f;
+        const QString vocabulary = openVocabulary(f, QStringLiteral("azzera.eng"));
+        AppState &state = f.window.state();
+        state.points = -40;
+        state.doneCount = 5;
+        state.selectionPos = 2;
+        state.endOfList = true;
+        state.netCleared = 1;
+        state.pendingRow = 3;
+        QVERIFY(recordHistoryLine(state, f.window.table(), f.desktop));
+        clickHistoryButton(f);
+        QCOMPARE(f.model()->rowCount(), 1);
+
+        f.cmd.menuScore->trigger();
+        QCOMPARE(state.points, 1000);
+        QCOMPARE(state.doneCount, 0);
+        QCOMPARE(state.netCleared, 0);
+        QCOMPARE(state.endOfList, false);
+        QCOMPARE(state.selectedCritical, 1);
+        QCOMPARE(state.pendingRow, 3);
+        QCOMPARE(f.model()->rowCount(), 1);
+        QVERIFY(f.cmd.button[3]->isChecked());
+        QVERIFY(f.desktop.boxes.isEmpty());
+
+        const QString log = historyLogPath(vocabulary);
+        const qint64 size = QFileInfo(log).size();
+        QVERIFY(recordHistoryLine(state, f.window.table(), f.desktop));
+        QCOMPARE(QFileInfo(log).size(), size);
+        state.doneCount = 1;
+        QVERIFY(recordHistoryLine(state, f.window.table(), f.desktop));
+        QCOMPARE(readHistoryFile(log).records.size(), 2);
+        QCOMPARE(readHistoryFile(log).records[1][7], QStringLiteral("1000"));
+    }
+
+    // A new vocabulary keeps its lines until it is saved under a name; the
+    // view shows them before and after, once each.
+    void unnamedVocabulary()
+    {
+        Fixture f;
+        f.cmd.menuNuovo->trigger();
+        AppState &state = f.window.state();
+        QVERIFY(state.currentFilePath.isEmpty());
+        state.doneCount = 2;
+        QVERIFY(recordHistoryLine(state, f.window.table(), f.desktop));
+        f.ui.FrameNazione->hide();
+        f.cmd.menuAggiorna->trigger(); // leave the editor that New opened
+        QVERIFY(f.cmd.button[3]->isEnabled());
+
+        clickHistoryButton(f);
+        QCOMPARE(f.model()->rowCount(), 1);
+        QCOMPARE(f.row(0)[6], QStringLiteral("2"));
+        clickHistoryButton(f);
+
+        const QString path = m_dir.filePath(QStringLiteral("senza nome"));
+        f.desktop.saveResults.enqueue(path);
+        f.cmd.menuSalva->trigger();
+        QCOMPARE(state.currentFilePath, path + ".eng");
+        QVERIFY(state.pendingHistoryLines.isEmpty());
+        QCOMPARE(readHistoryFile(m_dir.filePath(QStringLiteral("senza nome.log"))).records.size(),
+                 1);
+
+        clickHistoryButton(f);
+        QCOMPARE(f.model()->rowCount(), 1);
+        QCOMPARE(f.row(0)[6], QStringLiteral("2"));
+        QVERIFY(f.desktop.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHistoryView)
+#include "tst_historyview.moc"

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -159,6 +160,199 @@ private Q_SLOTS:
         QCOMPARE(f.fields(), QStringList({"", "", "", ""}));
         QCOMPARE(f.editButtons(), newEntry);
         QCOMPARE(f.ui.Label1->text(), QStringLiteral("Totale voci = 5"));
+    }
+
+    void rowClickAndKeyEnableModify()
+    {
+        Fixture f(m_file);
+        f.openEditor();
+        // In the new-entry state no key enables "M".
+        QTest::keyClick(f.ui.INGL, Qt::Key_Right);
+        QCOMPARE(f.editButtons(), newEntry);
+
+        f.clickRow(f.ui.ListaVoci, 2);
+        QCOMPARE(f.fields(), QStringList({"01", "c", "house", "casa"}));
+        QCOMPARE(f.editButtons(), rowLoaded);
+        QCOMPARE(f.ui.ListaVoci->currentIndex().row(), 1);
+        QCOMPARE(f.window.controls().ListaVoci->selectionModel()->selectedRows().size(), 1);
+
+        // Any key, even one that changes nothing, makes "M" usable.
+        QTest::keyClick(f.ui.LEZ, Qt::Key_Shift);
+        QCOMPARE(f.editButtons(), rowChanged);
+
+        // Enter in the other-language field modifies the loaded row in place.
+        f.cmd.menuSalva->setEnabled(false);
+        f.ui.INGL->setText(QStringLiteral("home"));
+        QTest::keyClick(f.ui.ITAL, Qt::Key_Return);
+        QCOMPARE(f.window.table().entry(2), e("01", "c", "home", "casa"));
+        QCOMPARE(f.window.table().count(), 4);
+        QCOMPARE(f.editButtons(), rowLoaded);
+        QVERIFY(f.ui.Label2->isVisible());
+        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Modifica - OK"));
+        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QCOMPARE(f.ui.Label1->text(), QStringLiteral("Totale voci = 4"));
+
+        // The next key hides the outcome.
+        QTest::keyClick(f.ui.CRI, Qt::Key_Left);
+        QVERIFY(!f.ui.Label2->isVisible());
+    }
+
+    void fieldKeyRules_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("lesson keeps last two") << "LEZ"
+                                               << "123" << int(Qt::Key_End) << "23" << false;
+        QTest::newRow("lesson then typed") << "LEZ"
+                                           << "123" << int(Qt::Key_4) << "234" << false;
+        QTest::newRow("mark c") << "CRI"
+                                << "x" << int(Qt::Key_C) << " c" << false;
+        QTest::newRow("mark backspace") << "CRI"
+                                        << "c" << int(Qt::Key_Backspace) << "" << false;
+        QTest::newRow("mark kept by tab") << "CRI"
+                                          << "c" << int(Qt::Key_Tab) << "c" << false;
+        QTest::newRow("english 47")
+            << "INGL" << QString(47, u'e') << int(Qt::Key_End) << QString(47, u'e') << false;
+        QTest::newRow("english 48")
+            << "INGL" << QString(48, u'e') << int(Qt::Key_End) << QString(48, u'e') << true;
+        QTest::newRow("other 50") << "ITAL" << QString(50, u'o') << int(Qt::Key_End)
+                                  << QString(50, u'o') << false;
+        QTest::newRow("other 51") << "ITAL" << QString(51, u'o') << int(Qt::Key_End)
+                                  << QString(51, u'o') << true;
+    }
+    void fieldKeyRules()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        QFETCH(bool, red);
+        Fixture f(m_file);
+        f.openEditor();
+        auto *edit = f.window.findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        edit->setText(before);
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(isRed(edit), red);
+        // A shorter text turns it black again.
+        edit->setText(QStringLiteral("ab"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QVERIFY(!isRed(edit));
+    }
+
+    void enterAddsASeries()
+    {
+        Fixture f(m_file);
+        f.openEditor();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.cmd.menuSalva->setEnabled(false);
+        f.ui.LEZ->setFocus();
+        QTest::keyClicks(f.ui.LEZ, "7");
+        QTest::keyClick(f.ui.LEZ, Qt::Key_Tab);
+        QVERIFY(f.ui.INGL->hasFocus()); // past the mark
+        QTest::keyClicks(f.ui.CRI, "c");
+        QTest::keyClicks(f.ui.INGL, "bird");
+        QTest::keyClick(f.ui.INGL, Qt::Key_Tab);
+        QVERIFY(f.ui.ITAL->hasFocus());
+        QTest::keyClicks(f.ui.ITAL, "uccello");
+        QTest::keyClick(f.ui.ITAL, Qt::Key_Return);
+
+        QCOMPARE(f.window.table().count(), 5);
+        QCOMPARE(f.window.table().entry(5), e("07", "c", "bird", "uccello"));
+        QCOMPARE(f.fields(), QStringList({"7", " c", "", ""}));
+        QVERIFY(f.ui.INGL->hasFocus());
+        QCOMPARE(f.editButtons(), newEntry);
+        QCOMPARE(f.ui.Label1->text(), QStringLiteral("Numero voci =5"));
+        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Aggiunta - OK"));
+        QVERIFY(f.ui.Label2->isVisible());
+        QVERIFY(f.cmd.menuSalva->isEnabled());
+
+        // The next entry of the same lesson; its English text is already there.
+        f.desktop.answers.enqueue(Answer::No);
+        QTest::keyClicks(f.ui.INGL, "dog");
+        QTest::keyClicks(f.ui.ITAL, "cagnolino");
+        QTest::keyClick(f.ui.ITAL, Qt::Key_Enter);
+        QCOMPARE(f.desktop.boxes.size(), 1);
+        QCOMPARE(f.desktop.boxes[0].title, QStringLiteral("DUPLICATO ..."));
+        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Aggiunta - NON ESEGUITA"));
+        QCOMPARE(f.fields(), QStringList({"7", " c", "dog", "cagnolino"}));
+        QCOMPARE(f.window.table().count(), 5);
+        QVERIFY(f.ui.INGL->hasFocus());
+
+        // A failed check shows its box and leaves the outcome label alone.
+        f.ui.LEZ->setText(QStringLiteral("21"));
+        f.ui.Cadd->click();
+        QCOMPARE(f.desktop.texts().last(), QStringLiteral("Nr Lezione fuori dai limiti"));
+        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Aggiunta - NON ESEGUITA"));
+        QCOMPARE(f.window.table().count(), 5);
+    }
+
+    void deleteKeepsTheEntryForAdd()
+    {
+        Fixture f(m_file);
+        f.openEditor();
+        f.clickRow(f.ui.ListaVoci, 1);
+        f.cmd.menuSalva->setEnabled(false);
+        f.ui.Ccan->click();
+        QCOMPARE(f.english(), QStringList({"house", "dog", "cat"}));
+        QCOMPARE(f.fields(), QStringList({"05", " ", "zebra", "zebra"}));
+        QCOMPARE(f.editButtons(), newEntry);
+        QCOMPARE(f.ui.Label1->text(), QStringLiteral("Numero voci =3"));
+        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Cancellazione - OK"));
+        QVERIFY(f.cmd.menuSalva->isEnabled());
+
+        f.ui.Cadd->click();
+        QCOMPARE(f.english(), QStringList({"house", "dog", "cat", "zebra"}));
+    }
+
+    void headerClickSortsAndClears()
+    {
+        Fixture f(m_file);
+        f.openEditor();
+        f.clickRow(f.ui.ListaVoci, 2);
+        f.clickHeader(f.ui.ListaVoci, 2);
+        QCOMPARE(f.english(), QStringList({"cat", "dog", "house", "zebra"}));
+        QCOMPARE(f.window.table().headerData(2, Qt::Horizontal).toString(),
+                 QStringLiteral("INGLESE>"));
+        QCOMPARE(f.fields(), QStringList({"", "", "", ""}));
+        QCOMPARE(f.editButtons(), newEntry);
+        QCOMPARE(f.window.findChild<EditorController *>()->session().loadedRow(), 0);
+
+        f.clickHeader(f.ui.ListaVoci, 2);
+        QCOMPARE(f.english(), QStringList({"zebra", "house", "dog", "cat"}));
+
+        // A row added to the sorted list stands at its end.
+        f.ui.LEZ->setText(QStringLiteral("3"));
+        f.ui.INGL->setText(QStringLiteral("ant"));
+        f.ui.ITAL->setText(QStringLiteral("formica"));
+        f.ui.Cadd->click();
+        QCOMPARE(f.english(), QStringList({"zebra", "house", "dog", "cat", "ant"}));
+    }
+
+    void instructionsPanel()
+    {
+        Fixture f(m_file);
+        f.window.resize(300, 200);
+        f.openEditor();
+        f.ui.Ccome->click();
+        QVERIFY(f.ui.FrameAggiorna->isVisible());
+        const QStringList lines = f.ui.Label5->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines.first(),
+                 QStringLiteral("Per SCEGLIERE una voce esistente, clic sul suo nr di Lezione"));
+        QCOMPARE(lines.last(),
+                 QStringLiteral("   Consiglio: usare l'Invio se si aggiunge una serie di voci."));
+        // The window grew until the panel fits under the toolbar.
+        QVERIFY(f.ui.client->height() >= f.ui.FrameAggiorna->height() + 40);
+        QVERIFY(f.ui.client->width() >= f.ui.FrameAggiorna->width());
+        QCOMPARE(f.ui.FrameAggiorna->pos(), QPoint(0, f.cmd.BottBar->height()));
+
+        f.ui.FrameAggiornaOk->click();
+        QVERIFY(!f.ui.FrameAggiorna->isVisible());
     }
 };
 

@@ -2,14 +2,18 @@
 #include "data/vocabularyfile.h"
 #include "fakedesktop.h"
 #include "history/historylog.h"
+#include "test/gui/testcontroller.h"
+#include "test/gui/testwindow.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -52,6 +56,16 @@ class TestHistoryView : public QObject
         f.desktop.openResults.enqueue(path);
         QTest::mouseClick(f.cmd.button[1], Qt::LeftButton);
         return path;
+    }
+    static TestWindow *testWindow(Fixture &f)
+    {
+        return f.window.findChild<TestController *>()->window();
+    }
+    // Opens the test into English from the menu "Prova".
+    static TestWindow *openTest(Fixture &f)
+    {
+        f.cmd.menuToEng->trigger();
+        return testWindow(f);
     }
     static void clickHistoryButton(Fixture &f)
     {
@@ -180,19 +194,18 @@ private Q_SLOTS:
     }
 
     // "Azzera risultati": 1000 points, no answer done, the selection walked
-    // from its start; the view stays as it is, and closing a test writes
-    // nothing until an answer counts again.
+    // from its start; the view stays as it is. A test window closed after it
+    // writes nothing until an answer counts again.
     void scoreReset()
     {
         Fixture f;
-        const QString vocabulary = openVocabulary(f, QStringLiteral("azzera.eng"));
+        const QString log = historyLogPath(openVocabulary(f, QStringLiteral("azzera.eng")));
         AppState &state = f.window.state();
         state.points = -40;
         state.doneCount = 5;
         state.selectionPos = 2;
         state.endOfList = true;
         state.netCleared = 1;
-        state.pendingRow = 3;
         QVERIFY(recordHistoryLine(state, f.window.table(), f.desktop));
         clickHistoryButton(f);
         QCOMPARE(f.model()->rowCount(), 1);
@@ -203,19 +216,48 @@ private Q_SLOTS:
         QCOMPARE(state.netCleared, 0);
         QCOMPARE(state.endOfList, false);
         QCOMPARE(state.selectedCritical, 1);
-        QCOMPARE(state.pendingRow, 3);
         QCOMPARE(f.model()->rowCount(), 1);
         QVERIFY(f.cmd.button[3]->isChecked());
-        QVERIFY(f.desktop.boxes.isEmpty());
+        clickHistoryButton(f);
 
-        const QString log = historyLogPath(vocabulary);
         const qint64 size = QFileInfo(log).size();
-        QVERIFY(recordHistoryLine(state, f.window.table(), f.desktop));
+        TestWindow *w = openTest(f);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTRY_VERIFY(!testWindow(f));
         QCOMPARE(QFileInfo(log).size(), size);
-        state.doneCount = 1;
-        QVERIFY(recordHistoryLine(state, f.window.table(), f.desktop));
-        QCOMPARE(readHistoryFile(log).records.size(), 2);
-        QCOMPARE(readHistoryFile(log).records[1][7], QStringLiteral("1000"));
+
+        w = openTest(f);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::keyClicks(w->answerBox(), f.window.table().entry(state.currentRow).english);
+        QCOMPARE(state.doneCount, 1);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTRY_VERIFY(!testWindow(f));
+        const HistoryReadResult read = readHistoryFile(log);
+        QCOMPARE(read.records.size(), 2);
+        QCOMPARE(read.records[1][6], QStringLiteral("1"));
+        QCOMPARE(read.records[1][7], QString::number(state.points));
+        QVERIFY(f.desktop.boxes.isEmpty());
+    }
+
+    // A log that cannot be written: a critical box, and the test window
+    // still closes and gives the main window back.
+    void unwritableLogStillClosesTheTest()
+    {
+        Fixture f;
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("protetto.log")));
+        openVocabulary(f, QStringLiteral("protetto.eng"));
+        f.window.show();
+        f.window.state().doneCount = 1;
+        TestWindow *w = openTest(f);
+        QVERIFY(!f.window.isVisible());
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTRY_VERIFY(!testWindow(f));
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.desktop.boxes.size(), 1);
+        QVERIFY(f.desktop.boxes[0].text.startsWith(
+            "Impossibile scrivere la storia delle prove: " +
+            QDir::toNativeSeparators(m_dir.filePath("protetto.log")) + ": "));
+        QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Critical);
     }
 
     // A new vocabulary keeps its lines until it is saved under a name; the

@@ -80,6 +80,10 @@ private Q_SLOTS:
         QFETCH(QString, primary);
         QCOMPARE(splitAlternatives(text), alternatives);
         QCOMPARE(primaryAnswer(text), primary);
+        // The synonym search asks the same question without building the list.
+        for (const QString &a : alternatives)
+            QVERIFY(offersAlternative(text, a));
+        QVERIFY(!offersAlternative(text, "abita"));
     }
 
     // Walks the selection: each step answers the entry (so it is no longer

@@ -11,16 +11,15 @@ QString headBefore(const QString &text, qsizetype bracketIndex)
     return bracketIndex >= 1 ? text.left(bracketIndex - 1) : QString();
 }
 
-} // namespace
-
-QStringList splitAlternatives(const QString &text)
+template <typename Visit> void forEachAlternative(QStringView text, Visit visit)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     const qsizetype open = t.indexOf(u'(');
-    if (open < 0)
-        return {t};
-
-    QStringList alternatives{headBefore(t, open).trimmed()};
+    if (open < 0) {
+        visit(t);
+        return;
+    }
+    visit((open >= 1 ? t.left(open - 1) : QStringView()).trimmed());
     // The list ends at the first ")" after the "(" or, without one, at the end.
     qsizetype close = t.indexOf(u')', open + 1);
     if (close < 0)
@@ -30,10 +29,25 @@ QStringList splitAlternatives(const QString &text)
         qsizetype comma = t.indexOf(u',', start);
         if (comma < 0)
             comma = close;
-        alternatives.append(t.mid(start, comma - start).trimmed());
+        visit(t.mid(start, comma - start).trimmed());
         start = comma + 1;
     } while (start < t.size() - 1);
+}
+
+} // namespace
+
+QStringList splitAlternatives(const QString &text)
+{
+    QStringList alternatives;
+    forEachAlternative(text, [&](QStringView a) { alternatives.append(a.toString()); });
     return alternatives;
+}
+
+bool offersAlternative(const QString &text, const QString &key)
+{
+    bool found = false;
+    forEachAlternative(text, [&](QStringView a) { found = found || a == key; });
+    return found;
 }
 
 QString withoutTrailingBlanks(const QString &text)

@@ -25,3 +25,7 @@ QString entryLine(const VocabularyEntry &entry);
 
 // The text without blanks at its end.
 QString withoutTrailingBlanks(const QString &text);
+
+// Whether one of the text's alternatives equals key; the same as
+// splitAlternatives(text).contains(key), without building the list.
+bool offersAlternative(const QString &text, const QString &key);

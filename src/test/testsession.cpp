@@ -205,12 +205,11 @@ void TestSession::findSynonyms()
             continue;
         const VocabularyEntry &e = rows.at(r - 1);
         const QString &question = from ? e.english : e.other;
-        // Most texts have no alternatives: compare them whole without splitting.
-        bool offersKey;
-        if (!question.contains(u'('))
-            offersKey = QStringView(question).trimmed() == m_key;
-        else
-            offersKey = splitAlternatives(question).contains(m_key);
+        // Every alternative is part of the text, so a shorter text cannot offer the key.
+        if (question.size() < m_key.size())
+            continue;
+        const bool offersKey = question.size() == m_key.size() ? question == m_key
+                                                               : offersAlternative(question, m_key);
         if (!offersKey)
             continue;
         m_synonymsText += u"\r\n"_s + entryLine(e);

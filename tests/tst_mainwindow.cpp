@@ -129,7 +129,7 @@ private Q_SLOTS:
         f.desktop.openResults.enqueue(m_dir.filePath(QStringLiteral("manca.eng")));
         f.cmd.menuApri->trigger();
         QCOMPARE(f.desktop.boxes.size(), 1);
-        QVERIFY(f.desktop.boxes[0].text.startsWith(QStringLiteral("Impossibile leggere il file ")));
+        QVERIFY(f.desktop.boxes[0].text.startsWith(QStringLiteral("Impossibile aprire il file ")));
         QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Critical);
         QVERIFY(f.cmd.menuApri->isEnabled()); // a failed Open leaves Open usable
 

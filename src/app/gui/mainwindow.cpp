@@ -275,7 +275,11 @@ void MainWindow::buildClientArea()
     m_ui.Label0->adjustSize();
     label(m_ui.Label1, u"Label1", QStringLiteral("Totale Voci = "));
     m_ui.Label1->setStyleSheet(QStringLiteral("color: blue;"));
-    m_ui.Label1->resize(tw(1335), pt(13));
+    // Wide enough for "Totale voci = 32767" in the fonts of this desktop.
+    m_ui.Label1->resize(std::max(tw(1335), m_ui.Label1->fontMetrics().horizontalAdvance(
+                                               QStringLiteral("Totale voci = 32767")) +
+                                               8),
+                        pt(13));
     m_ui.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label(m_ui.Label8, u"Label8", QStringLiteral("Solo i Critici"));
     m_ui.Label8->setStyleSheet(QStringLiteral("color: blue;"));
@@ -538,9 +542,9 @@ void MainWindow::menuApri_Click()
 
     const ReadResult read = readVocabularyFile(path);
     if (!read.ok) {
-        m_desktop.message(
-            QStringLiteral("Impossibile leggere il file %1: %2").arg(path, read.error), QString(),
-            DesktopInterface::Buttons::Ok, DesktopInterface::Icon::Critical);
+        // The reason names the file: "Impossibile aprire il file ...".
+        m_desktop.message(read.error, QString(), DesktopInterface::Buttons::Ok,
+                          DesktopInterface::Icon::Critical);
         return;
     }
     const QString folder = QFileInfo(path).absolutePath();
@@ -588,9 +592,9 @@ MainWindow::SaveOutcome MainWindow::save()
 
     const WriteResult written = writeVocabularyFile(path, m_table.entries(), m_state.countryCode);
     if (!written.ok) {
-        m_desktop.message(
-            QStringLiteral("Impossibile salvare il file %1: %2").arg(path, written.error),
-            QString(), DesktopInterface::Buttons::Ok, DesktopInterface::Icon::Critical);
+        // A full sentence: the file and the reason, or the entry that cannot be written.
+        m_desktop.message(written.error, QString(), DesktopInterface::Buttons::Ok,
+                          DesktopInterface::Icon::Critical);
         return SaveOutcome::Failed;
     }
     m_state.currentFilePath = path;

@@ -60,11 +60,6 @@ EditorController::EditorController(MainWindow &main)
     showEditButtons();
 }
 
-bool EditorController::isOpen() const
-{
-    return m_main.commands().menuAggiorna->text() != openCaption;
-}
-
 QString EditorController::instructionsText()
 {
     return QStringList{

@@ -19,7 +19,6 @@ class EditorController : public QObject
 public:
     explicit EditorController(MainWindow &main);
 
-    bool isOpen() const;
     const EditorSession &session() const { return m_session; }
 
     static QString instructionsText();

@@ -124,6 +124,12 @@ private Q_SLOTS:
             << ""
             << "a"
             << "c [d] (e)" << EntryFault::Brackets << VocabularyEntry{};
+        // Its normal form changes again on reading the saved file back.
+        QTest::newRow("note before an open parenthesis")
+            << "1"
+            << ""
+            << "go[away] (x"
+            << "b" << EntryFault::Brackets << VocabularyEntry{};
         // The normalisation adds blanks; the stored texts must still fit.
         QTest::newRow("english grows past 47")
             << "1"

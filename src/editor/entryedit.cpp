@@ -17,6 +17,13 @@ bool tooLong(const VocabularyEntry &e)
 
 } // namespace
 
+namespace {
+bool isStableText(const QString &text)
+{
+    return normalizeEntryText(text) == text;
+}
+} // namespace
+
 CheckedEntry checkWorkArea(const WorkAreaTexts &texts)
 {
     CheckedEntry result;
@@ -40,7 +47,11 @@ CheckedEntry checkWorkArea(const WorkAreaTexts &texts)
         result.fault = EntryFault::LessonRange;
     } else {
         normalizeEntryTexts(e.english, e.other);
-        if (checkEntrySyntax(e.english, e.other) > 0)
+        // A text whose normal form would change again when the saved file is
+        // read back (a note in square brackets before a parenthesis) misuses
+        // brackets as much as an unclosed one.
+        if (checkEntrySyntax(e.english, e.other) > 0 || !isStableText(e.english) ||
+            !isStableText(e.other))
             result.fault = EntryFault::Brackets;
         else if (tooLong(e))
             result.fault = EntryFault::Length;

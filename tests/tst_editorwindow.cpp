@@ -4,7 +4,7 @@
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
 #include "editor/gui/editorcontroller.h"
-#include "fakedesktop.h"
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,34 +27,14 @@ class TestEditorWindow : public QObject
     Q_OBJECT
 
     // A window with a vocabulary of four rows opened from a file, shown.
-    struct Fixture
+    struct Fixture : MainWindowFixture
     {
-        FakeDesktop desktop;
-        FakeSpeech speech;
-        MainWindow window{desktop, speech};
-        MainWindow::Commands &cmd = window.commands();
-        MainWindow::Controls &ui = window.controls();
-
         explicit Fixture(const QString &file)
         {
-            window.show();
-            desktop.openResults.enqueue(file);
-            cmd.button[1]->click();
+            open(file);
             window.activateWindow();
         }
         void openEditor() { cmd.button[6]->click(); }
-        void clickRow(QTreeView *view, int row)
-        {
-            const QRect cell = view->visualRect(view->model()->index(row - 1, 2));
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-        }
-        void clickHeader(QTreeView *view, int section)
-        {
-            QHeaderView *h = view->header();
-            const QPoint at(h->sectionViewportPosition(section) + h->sectionSize(section) / 2,
-                            h->height() / 2);
-            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
-        }
         QStringList fields() const
         {
             return {ui.LEZ->text(), ui.CRI->text(), ui.INGL->text(), ui.ITAL->text()};

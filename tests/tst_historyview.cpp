@@ -1,7 +1,7 @@
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
-#include "fakedesktop.h"
 #include "history/historylog.h"
+#include "mainwindowfixture.h"
 #include "test/gui/testcontroller.h"
 #include "test/gui/testwindow.h"
 
@@ -25,14 +25,8 @@ class TestHistoryView : public QObject
 {
     Q_OBJECT
 
-    struct Fixture
+    struct Fixture : MainWindowFixture
     {
-        FakeDesktop desktop;
-        FakeSpeech speech;
-        MainWindow window{desktop, speech};
-        MainWindow::Commands &cmd = window.commands();
-        MainWindow::Controls &ui = window.controls();
-
         QAbstractItemModel *model() const { return ui.laStoria->model(); }
         QStringList row(int r) const
         {

@@ -1,6 +1,6 @@
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
-#include "fakedesktop.h"
+#include "mainwindowfixture.h"
 #include "test/gui/optionspanel.h"
 
 #include <QAction>
@@ -22,13 +22,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    struct Fixture
-    {
-        FakeDesktop desktop;
-        FakeSpeech speech;
-        MainWindow window{desktop, speech};
-        MainWindow::Commands &cmd = window.commands();
-    };
+    using Fixture = MainWindowFixture;
 
     QTemporaryDir m_dir;
     QString m_file;
@@ -53,11 +47,7 @@ class TestMainWindow : public QObject
             states << c.button[size_t(i)]->isEnabled();
         return states;
     }
-    void openFixture(Fixture &f)
-    {
-        f.desktop.openResults.enqueue(m_file);
-        f.cmd.button[1]->click();
-    }
+    void openFixture(Fixture &f) { f.open(m_file); }
 
 private Q_SLOTS:
     void initTestCase()

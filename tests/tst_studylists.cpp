@@ -3,7 +3,7 @@
 // the critical list, and speaking a clicked row through a fake engine.
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
-#include "fakedesktop.h"
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,32 +20,9 @@ class TestStudyLists : public QObject
 {
     Q_OBJECT
 
-    struct Fixture
+    struct Fixture : MainWindowFixture
     {
-        FakeDesktop desktop;
-        FakeSpeech speech;
-        MainWindow window{desktop, speech};
-        MainWindow::Commands &cmd = window.commands();
-        MainWindow::Controls &ui = window.controls();
-
-        explicit Fixture(const QString &file)
-        {
-            window.show();
-            desktop.openResults.enqueue(file);
-            cmd.button[1]->click();
-        }
-        void clickRow(QTreeView *view, int row)
-        {
-            const QRect cell = view->visualRect(view->model()->index(row - 1, 2));
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-        }
-        void clickHeader(QTreeView *view, int section)
-        {
-            QHeaderView *h = view->header();
-            const QPoint at(h->sectionViewportPosition(section) + h->sectionSize(section) / 2,
-                            h->height() / 2);
-            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
-        }
+        explicit Fixture(const QString &file) { open(file); }
         // Save, the view items, the menus Modifica, Opzioni and Prova, buttons 1..10.
         QList<bool> usable() const
         {

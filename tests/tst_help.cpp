@@ -96,7 +96,7 @@ void TestHelp::picture_rendersFromResources_data()
                              "toenglish", "none", "help"})
         QTest::newRow(name) << QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(name))
                             << toolbar;
-    for (const char *name : {"italy", "france", "germany", "spain", "others"})
+    for (const char *name : {"italy", "france", "germany", "spain", "others", "english"})
         QTest::newRow(name) << QStringLiteral(":/flags/%1.svg").arg(QLatin1String(name))
                             << QSize(60, 40);
     for (int i = 0; i < 4; ++i)

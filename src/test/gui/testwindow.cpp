@@ -215,6 +215,9 @@ void TestWindow::load()
     if (!texts.flag.isEmpty()) {
         bandiera->setPixmap(QIcon(texts.flag).pixmap(QSize(600, 400)));
         setWindowIcon(QIcon(texts.flag));
+    } else {
+        // The into-English window keeps its own picture: the English flag.
+        bandiera->setPixmap(QIcon(u":/flags/english.svg"_s).pixmap(QSize(600, 400)));
     }
     bandiera->setGeometry(rect());
     Textin->clear();

@@ -63,6 +63,8 @@ private Q_SLOTS:
         QTest::newRow("plain, blanks around") << "  casa  " << QStringList{"casa"} << "  casa";
         QTest::newRow("note stays whole") << "casa [fam.]" << QStringList{"casa [fam.]"} << "casa";
         QTest::newRow("bracket first: empty head") << "(a, b)" << QStringList{"", "a", "b"} << "";
+        // Words after the parenthesis of a text that starts with one end the list.
+        QTest::newRow("words after the parenthesis") << "(to) go" << QStringList{"", "to"} << "";
         QTest::newRow("note first: empty head") << "[x] y" << QStringList{"[x] y"} << "";
         QTest::newRow("no closing bracket") << "a (b, c" << QStringList{"a", "b", "c"} << "a";
         QString many = "w (";

@@ -27,8 +27,13 @@ template <typename Visit> void forEachAlternative(QStringView text, Visit visit)
     qsizetype start = open + 1;
     do {
         qsizetype comma = t.indexOf(u',', start);
-        if (comma < 0)
+        if (comma < 0) {
+            // No comma left and the closing parenthesis already behind: the
+            // list is over ("(to) go" would otherwise take "go" for ever).
+            if (close < start)
+                break;
             comma = close;
+        }
         visit(t.mid(start, comma - start).trimmed());
         start = comma + 1;
     } while (start < t.size() - 1);

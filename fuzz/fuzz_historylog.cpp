@@ -1,0 +1,90 @@
+// The history log reader fed arbitrary bytes, and the writer and reader in
+// agreement: a line split into its fields joins back into the same line, and
+// every line of nine fields the writer appends reads back as those fields.
+
+#include "fuzzcheck.h"
+#include "history/historylog.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The fields of a record joined again: as many as the line had separators for.
+QString joined(const HistoryRecord &record, qsizetype separators)
+{
+    QString line = record[0];
+    for (qsizetype i = 1; i <= std::min<qsizetype>(separators, 8); ++i)
+        line += u';' + record[size_t(i)];
+    return line;
+}
+
+const QString &scratch(const char *name)
+{
+    static QTemporaryDir dir;
+    static QString paths[2] = {dir.filePath(QStringLiteral("read.log")),
+                               dir.filePath(QStringLiteral("written.log"))};
+    return paths[name[0] == 'w' ? 1 : 0];
+}
+
+void replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(bytes) == bytes.size(),
+            "the scratch log can be written");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    // Reading: each line that is not empty becomes one record that joins back.
+    replaceFile(scratch("read"), bytes);
+    const HistoryReadResult read = readHistoryFile(scratch("read"));
+    require(read.error.isEmpty(), "a readable log is read whole", read.error);
+    QStringDecoder decoder("windows-1252");
+    const QString text = decoder.decode(bytes);
+    QStringList lines;
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    require(read.records.size() == lines.size(), "one record per line");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const HistoryRecord &r = read.records[i];
+        require(joined(r, lines[i].count(u';')) == lines[i], "a record joins back into its line",
+                shown(lines[i]));
+        for (size_t f = 0; f < 8; ++f)
+            require(!r[f].contains(u';'), "only the last field can hold a \";\"", shown(lines[i]));
+    }
+
+    // Writing: nine fields without separators or line ends, taken from the
+    // input, are appended and read back as the same nine fields.
+    HistoryRecord fields;
+    const QStringList parts = QString(text).replace(u'\r', u'|').replace(u'\n', u'|').split(u';');
+    for (size_t f = 0; f < 9; ++f)
+        fields[f] = qsizetype(f) < parts.size() ? parts[qsizetype(f)] : QString();
+    QStringList written{QStringList(fields.begin(), fields.end()).join(u';')};
+    if (written.first().size() > 1000)
+        return 0;
+    replaceFile(scratch("written"), QByteArray());
+    QString reason;
+    require(appendHistoryLine(scratch("written"), written, &reason), "a line can be appended",
+            reason);
+    require(appendHistoryLine(scratch("written"), written, &reason), "a second line is appended",
+            reason);
+    const HistoryReadResult back = readHistoryFile(scratch("written"));
+    require(back.error.isEmpty() && back.records == QList<HistoryRecord>{fields, fields},
+            "appended lines read back as their nine fields", shown(written.first()));
+    return 0;
+}

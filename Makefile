@@ -2,6 +2,8 @@
 BUILD_DIR ?= build/default
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+# The short fuzz run that `make test` ends with: each target from its seeds.
+TEST_FUZZ_SECONDS ?= 20
 
 .PHONY: deps build run test asan-test bench fuzz clean
 
@@ -15,8 +17,12 @@ build: deps
 run: build
 	@scripts/run-app $(BUILD_DIR)/parolario
 
+# Every test: the suite, the suite again under the sanitizers, and a short
+# run of every fuzz target, one after the other.
 test: build
 	@ctest --preset default -j $(JOBS)
+	@$(MAKE) --no-print-directory asan-test
+	@scripts/fuzz $(TEST_FUZZ_SECONDS)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test: deps

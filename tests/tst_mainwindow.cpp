@@ -213,7 +213,9 @@ private Q_SLOTS:
         QCOMPARE(f.desktop.boxes[0].buttons, DesktopInterface::Buttons::YesNo);
         QCOMPARE(f.desktop.saveDialogs.size(), dialogs);
         QCOMPARE(f.window.isEnding(), ends);
-        QCOMPARE(f.desktop.wavesPlayed, QStringList({QStringLiteral("clap.wav")}));
+        // The clap belongs to the end of the program only.
+        QCOMPARE(f.desktop.wavesPlayed,
+                 ends ? QStringList({QStringLiteral("clap.wav")}) : QStringList());
     }
 
     void closeBoxAsksFirst()

@@ -71,6 +71,20 @@ private Q_SLOTS:
         QCOMPARE(s.selectionPos, -1);
     }
 
+    void criticalOrderPastRow9999()
+    {
+        VocabularyTable t;
+        QList<VocabularyEntry> rows(10001, {QStringLiteral("01"), QStringLiteral(" "),
+                                            QStringLiteral("w"), QStringLiteral("p")});
+        rows[1233].mark = QStringLiteral("c");
+        rows[10000].mark = QStringLiteral("c");
+        t.appendEntries(rows);
+        AppState s;
+        buildSelection(t, s, LessonChoice{}, OrderMode::Critical);
+        // The keys sort as text ("10001" before "1234"); the walk follows the table.
+        QCOMPARE(s.selection, QList<int>({1234, 10001}));
+    }
+
     void lessonsChosenSingly()
     {
         VocabularyTable t;

@@ -1,5 +1,7 @@
 #include "selection.h"
 
+#include <algorithm>
+
 int lessonNumber(const QString &lessonText)
 {
     bool ok = false;
@@ -18,8 +20,14 @@ void buildSelection(VocabularyTable &table, AppState &state, const LessonChoice 
     state.selection.clear();
 
     if (order == OrderMode::Critical) {
-        for (const QString &key : table.criticalIndex()) {
-            const int row = key.toInt();
+        // The critical rows of the chosen lessons in table order. The index
+        // sorts its keys as text, which is row order up to row 9999 only.
+        QList<int> rows;
+        rows.reserve(table.criticalIndex().size());
+        for (const QString &key : table.criticalIndex())
+            rows.append(key.toInt());
+        std::sort(rows.begin(), rows.end());
+        for (int row : std::as_const(rows)) {
             if (row >= 1 && row <= table.count() &&
                 choice.isChosen(lessonNumber(table.entry(row).lesson))) {
                 state.selection.append(row);
@@ -41,6 +49,29 @@ void buildSelection(VocabularyTable &table, AppState &state, const LessonChoice 
         state.selectionPos = -1;
     else if (order == OrderMode::Backward)
         state.selectionPos = int(state.selection.size());
+}
+
+void orderForLessonChoice(VocabularyTable &table)
+{
+    // The second sort is stable: equal lessons keep their English order.
+    table.sortRows(VocabularyTable::EnglishColumn, Qt::AscendingOrder);
+    table.sortRows(VocabularyTable::LessonColumn, Qt::AscendingOrder);
+}
+
+OrderMode confirmSelection(VocabularyTable &table, AppState &state, const LessonChoice &choice,
+                           OrderMode order, DesktopInterface &desktop)
+{
+    buildSelection(table, state, choice, order);
+    if (!state.selection.isEmpty())
+        return order;
+    const auto answer =
+        desktop.message(QStringLiteral("Scelta vuota ... asunto 'Avanti'"),
+                        QStringLiteral("Rifare la scelta..."), DesktopInterface::Buttons::OkCancel);
+    if (answer == DesktopInterface::Answer::Cancel)
+        return OrderMode::None;
+    // Forward order even when the selection stays empty: the tests end at once.
+    buildSelection(table, state, choice, OrderMode::Forward);
+    return OrderMode::Forward;
 }
 
 LessonChoice LessonBoxes::choice() const

@@ -2,6 +2,7 @@
 
 #include "data/appstate.h"
 #include "data/vocabularytable.h"
+#include "platform/desktop.h"
 
 #include <array>
 
@@ -27,6 +28,17 @@ struct LessonChoice
 // 4 lists the chosen critical rows in the order of the critical index.
 void buildSelection(VocabularyTable &table, AppState &state, const LessonChoice &choice,
                     OrderMode order);
+
+// Orders the table for the lesson choice: by lesson and, within a lesson, by
+// English text.
+void orderForLessonChoice(VocabularyTable &table);
+
+// "OK" of the options panel: builds the selection; when it is empty, asks
+// whether to go on in forward order. Returns the order the selection was
+// finally built with, or OrderMode::None when the user chose to change the
+// choice instead.
+OrderMode confirmSelection(VocabularyTable &table, AppState &state, const LessonChoice &choice,
+                           OrderMode order, DesktopInterface &desktop);
 
 // The lesson boxes of the options panel: their check and enabled states and
 // the rules that a click on one of them follows. The panel mirrors this state

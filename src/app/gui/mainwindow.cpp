@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "app/country.h"
+#include "app/filenames.h"
 #include "app/gui/languagepanel.h"
 #include "app/layout.h"
 #include "data/vocabularyfile.h"
@@ -480,6 +481,12 @@ void MainWindow::showEvent(QShowEvent *event)
     relayout();
 }
 
+void MainWindow::clearWorkArea()
+{
+    for (QLineEdit *field : {m_ui.LEZ, m_ui.CRI, m_ui.INGL, m_ui.ITAL})
+        field->clear();
+}
+
 void MainWindow::hideRules()
 {
     m_ui.FrameRegole->hide();
@@ -586,8 +593,7 @@ MainWindow::SaveOutcome MainWindow::save()
                                m_state.currentFilePath, saveFilters);
     if (path.trimmed().isEmpty())
         return SaveOutcome::Cancelled;
-    if (path.right(4).toLower() != u".eng")
-        path += QStringLiteral(".eng");
+    path = withVocabularyExtension(path);
     QDir::setCurrent(QFileInfo(path).absolutePath());
 
     const WriteResult written = writeVocabularyFile(path, m_table.entries(), m_state.countryCode);
@@ -621,15 +627,14 @@ void MainWindow::menuFine_Click()
         else
             m_cmd.menuSalva->setEnabled(false);
     }
-    if (m_state.soundsOn)
-        m_desktop.playWave(QStringLiteral("clap.wav"));
-
     // Unload: a save the user cancelled or that was skipped is offered once more.
     if (m_cmd.menuSalva->isEnabled())
         failed = save() == SaveOutcome::Failed || failed;
     // A failed save never ends the program: the changes would be lost.
     if (failed && m_cmd.menuSalva->isEnabled())
         return;
+    if (m_state.soundsOn)
+        m_desktop.playWave(QStringLiteral("clap.wav"));
     m_ending = true;
     Q_EMIT programEnding();
     close();
@@ -692,9 +697,7 @@ void MainWindow::menuLezioni_Click()
 {
     hideRules();
     setPanelMenusEnabled(false);
-    // By lesson, and within a lesson by English text.
-    m_table.sortRows(VocabularyTable::EnglishColumn, Qt::AscendingOrder);
-    m_table.sortRows(VocabularyTable::LessonColumn, Qt::AscendingOrder);
+    orderForLessonChoice(m_table);
     m_options->show();
     m_options->raise();
     m_options->selectOrder(m_state.orderMode);
@@ -704,18 +707,12 @@ void MainWindow::menuLezioni_Click()
 
 bool MainWindow::command5Click()
 {
-    m_state.orderMode = m_options->selectedOrder();
-    buildSelection();
-    if (m_state.selection.isEmpty()) {
-        const auto answer = m_desktop.message(QStringLiteral("Scelta vuota ... asunto 'Avanti'"),
-                                              QStringLiteral("Rifare la scelta..."),
-                                              DesktopInterface::Buttons::OkCancel);
-        if (answer == DesktopInterface::Answer::Cancel)
-            return false;
-        m_state.orderMode = OrderMode::Forward;
-        m_options->selectOrder(OrderMode::Forward);
-        buildSelection();
-    }
+    const OrderMode order = confirmSelection(m_table, m_state, m_options->choice(),
+                                             m_options->selectedOrder(), m_desktop);
+    if (order == OrderMode::None)
+        return false; // the panel stays open to change the choice
+    if (order != m_options->selectedOrder())
+        m_options->selectOrder(order);
     m_state.acceptLessonClicks = false;
     setPanelMenusEnabled(true);
     m_options->hide();

@@ -95,6 +95,10 @@ public:
     void hideRules();
     // Re-applies the layout (after the editor opens or closes, for example).
     void relayout();
+    // Grows the window until a panel fits under the toolbar (not when maximised).
+    void fitPanel(const QWidget *panel);
+    // Empties the four fields of the editor's work area (when a test window closes).
+    void clearWorkArea();
     // True after Exit has decided to end the program.
     bool isEnding() const { return m_ending; }
 
@@ -139,8 +143,6 @@ private:
     void enableAfterVocabulary(bool includeHelpButton);
     void startVocabulary();
     void setPanelMenusEnabled(bool enabled);
-    // Grows the window until the panel fits under the toolbar.
-    void fitPanel(const QWidget *panel);
 
     DesktopInterface &m_desktop;
     SpeechOutput &m_speech;

@@ -1,5 +1,6 @@
 #include "qtdesktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSoundEffect>
 #include <QTimer>
@@ -43,6 +45,7 @@ DesktopInterface::Answer QtDesktop::message(const QString &text, const QString &
         box.setIcon(QMessageBox::Information);
         break;
     }
+    QAbstractButton *yes = nullptr, *no = nullptr, *cancel = nullptr;
     switch (buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -50,26 +53,33 @@ DesktopInterface::Answer QtDesktop::message(const QString &text, const QString &
     case Buttons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
+        cancel = box.button(QMessageBox::Cancel);
+        box.setEscapeButton(cancel);
         break;
-    case Buttons::YesNo:
+    case Buttons::YesNo: {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        yes = box.button(QMessageBox::Yes);
+        no = box.button(QMessageBox::No);
+        // A question with Yes and No wants one of them: Escape or the close
+        // box must not answer No by accident (No may end without saving).
+        auto *none = box.addButton(QString(), QMessageBox::ActionRole);
+        none->hide();
+        box.setEscapeButton(none);
         break;
     }
-    switch (box.exec()) {
-    case QMessageBox::Cancel:
-        return Answer::Cancel;
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    default:
-        // Escape on an OK/Cancel box cancels; on a Yes/No box it answers No.
-        if (buttons == Buttons::OkCancel && box.clickedButton() == nullptr)
-            return Answer::Cancel;
-        if (buttons == Buttons::YesNo && box.clickedButton() == nullptr)
+    }
+    for (;;) {
+        box.exec();
+        QAbstractButton *clicked = box.clickedButton();
+        if (buttons == Buttons::Ok)
+            return Answer::Ok;
+        if (buttons == Buttons::OkCancel)
+            return clicked == cancel || clicked == nullptr ? Answer::Cancel : Answer::Ok;
+        if (clicked == yes)
+            return Answer::Yes;
+        if (clicked == no)
             return Answer::No;
-        return Answer::Ok;
     }
 }
 

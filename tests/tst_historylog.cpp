@@ -75,13 +75,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("no lesson chosen")
             << QList<int>{} << 946 << 6 << 0
-            << QByteArray("03/10/11;09:12:05;09:40:31;240;15; TUTTE;18;946;6");
+            << QByteArray("03/10/2011;09:12:05;09:40:31;240;15; TUTTE;18;946;6");
         QTest::newRow("lessons 12, 3, 7 ascending")
             << QList<int>{12, 3, 7} << 1000 << 9 << 3
-            << QByteArray("03/10/11;09:12:05;09:40:31;240;15; 3 7 12;18;1000;6");
+            << QByteArray("03/10/2011;09:12:05;09:40:31;240;15; 3 7 12;18;1000;6");
         QTest::newRow("negative points and more marks set than cleared")
             << QList<int>{20} << -250 << 2 << -4
-            << QByteArray("03/10/11;09:12:05;09:40:31;240;15; 20;18;-250;6");
+            << QByteArray("03/10/2011;09:12:05;09:40:31;240;15; 20;18;-250;6");
     }
     // The written line, byte for byte, with the date and time from the clock.
     void lineFields()

@@ -18,8 +18,8 @@ enum class OrderMode : int { None = 0, Random = 1, Forward = 2, Backward = 3, Cr
 struct AppState
 {
     // Vocabulary, files and switches
-    QString currentFilePath; // empty after New
-    QString dialogFolder;    // where the file dialogs open
+    QString currentFilePath;        // empty after New
+    QString dialogFolder;           // where the file dialogs open
     int countryCode = OtherCountry; // any value read from a file is kept, 0..4 are known
     bool soundsOn = false;
     bool skipNextSave = false; // the next Save request returns without writing
@@ -49,6 +49,14 @@ struct AppState
     // log when the vocabulary is first saved under a name.
     QStringList pendingHistoryLines;
 
+    // "Azzera risultati": points back to the start, no answer counted.
+    void resetResults()
+    {
+        points = StartPoints;
+        doneCount = 0;
+    }
+
+    static constexpr int StartPoints = 1000;
     static constexpr int MinPoints = -32768;
     static constexpr int MaxPoints = 32767;
     // Adds delta to points, saturating at the 16-bit limits instead of wrapping.

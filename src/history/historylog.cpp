@@ -53,7 +53,12 @@ QString historyTimeText(const QTime &time)
 
 QString historyDateText(const QDate &date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    // The short date of the system with the whole year: "03/10/2011", not "03/10/11".
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(u"yyyy"))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(date, format);
 }
 
 QString historyLine(const AppState &state, const VocabularyTable &table, const QDateTime &now)

@@ -6,10 +6,40 @@
 #include "speech/gui/qtspeech.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
+
+namespace {
+// True when a display is set and, for a local X display, its server is there.
+bool displayAvailable()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return false;
+    if (!display.startsWith(u':'))
+        return true; // a remote display: let the connection tell
+    const QString number = display.mid(1).section(u'.', 0, 0);
+    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
+}
+
+// Qt's own texts (the buttons of the message boxes, the file dialogs) in Italian.
+void installItalianQtTexts(QApplication &app)
+{
+    auto *qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+}
+} // namespace
 
 int runParolario(int argc, char *argv[])
 {
@@ -17,8 +47,7 @@ int runParolario(int argc, char *argv[])
     Q_INIT_RESOURCE(parolario);
 
     // Without a display Qt would abort with a long message; say it in one sentence.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (!displayAvailable()) {
         std::fputs("Parolario needs a display and none is available here: run it on a desktop, "
                    "or start it with xvfb-run.\n",
                    stderr);
@@ -26,7 +55,7 @@ int runParolario(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parolario"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Parolario"));
+    installItalianQtTexts(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/app-icon.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
 

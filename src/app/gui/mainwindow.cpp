@@ -290,15 +290,19 @@ void MainWindow::buildClientArea()
     m_ui.ChkCri->setAccessibleName(QStringLiteral("Solo i Critici"));
     m_ui.ChkCri->resize(tw(210) + 6, tw(195) + 6);
     m_ui.ChkCri->hide();
-    // Beside the title, as the study lists want them.
+    // The main window's load moves them to the left edge (5 and 21 points),
+    // clear of the centred title.
     m_ui.ChkCri->move(pt(5), tw(750));
     m_ui.Label8->move(pt(21), tw(720));
 
     m_ui.ListaVoci = makeListView(QStringLiteral("ListaVoci"), client);
+    m_ui.ListaVoci->setAccessibleName(QStringLiteral("Lista vocaboli"));
     m_ui.ListaVoci->setModel(&m_table);
     m_ui.ListaCri = makeListView(QStringLiteral("ListaCri"), client);
+    m_ui.ListaCri->setAccessibleName(QStringLiteral("Lista voci critiche"));
     m_ui.ListaCri->setModel(&m_criticalCopies);
     m_ui.laStoria = makeListView(QStringLiteral("laStoria"), client);
+    m_ui.laStoria->setAccessibleName(QStringLiteral("Storia delle prove"));
 
     // Work area of the editor.
     QFont mono(QStringLiteral("Courier New"));
@@ -513,13 +517,22 @@ void MainWindow::enableAfterVocabulary(bool includeHelpButton)
 void MainWindow::startVocabulary()
 {
     m_state.skipNextSave = false;
-    m_state.points = 1000;
+    m_state.points = AppState::StartPoints;
     m_state.testStartTime = m_desktop.now().time();
     m_state.pendingRow = 0;
 }
 
 void MainWindow::menuNuovo_Click()
 {
+    // New opens the editor: a study list or the history still open would
+    // leave its menus and its pressed button behind the editor.
+    const std::pair<QAction *, const char16_t *> views[] = {
+        {m_cmd.menuLeggi, u"Chiudi lettura"},
+        {m_cmd.menuAscolta, u"Chiudi ascolto"},
+        {m_cmd.menuStoria, u"Nascondi la storia delle prove"}};
+    for (const auto &[action, closeCaption] : views)
+        if (action->text() == QString::fromUtf16(closeCaption))
+            action->trigger();
     hideRules();
     if (m_state.dialogFolder.isEmpty())
         m_state.dialogFolder = QDir::currentPath();

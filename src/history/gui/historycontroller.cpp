@@ -38,9 +38,7 @@ void HistoryController::menuStoria_Click()
 
 void HistoryController::menuScore_Click()
 {
-    AppState &state = m_main.state();
-    state.points = 1000;
-    state.doneCount = 0;
+    m_main.state().resetResults();
     m_main.buildSelection();
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -320,6 +321,24 @@ private Q_SLOTS:
         // After New, Save proposes an empty name.
         f.cmd.menuSalva->trigger();
         QCOMPARE(f.desktop.saveDialogs.at(0).proposedName, QString());
+    }
+
+    void newClosesAnOpenStudyList()
+    {
+        Fixture f;
+        openFixture(f);
+        f.cmd.button[5]->click(); // listening view
+        QCOMPARE(f.cmd.menuAscolta->text(), QStringLiteral("Chiudi ascolto"));
+        f.cmd.menuNuovo->trigger();
+        QCOMPARE(f.cmd.menuAscolta->text(), QStringLiteral("Mostra per l'ascolto"));
+        QVERIFY(!f.cmd.button[5]->isChecked());
+        // The editor is open on the table, and a row click loads the row.
+        QCOMPARE(f.cmd.menuAggiorna->text(), QStringLiteral("Chiudi aggiornamento"));
+        QVERIFY(f.cmd.button[6]->isChecked());
+        f.desktop.answers.clear();
+        Fixture::clickRow(f.ui.ListaVoci, 2);
+        QCOMPARE(f.ui.INGL->text(), f.window.table().entry(2).english);
+        QVERIFY(f.speech.spoken.isEmpty());
     }
 
     void soundSwitchAndHelp()

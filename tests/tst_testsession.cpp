@@ -62,10 +62,14 @@ private Q_SLOTS:
             << "casa (abitazione, dimora)" << QStringList{"casa", "abitazione", "dimora"} << "casa";
         QTest::newRow("plain, blanks around") << "  casa  " << QStringList{"casa"} << "  casa";
         QTest::newRow("note stays whole") << "casa [fam.]" << QStringList{"casa [fam.]"} << "casa";
-        QTest::newRow("bracket first: empty head") << "(a, b)" << QStringList{"", "a", "b"} << "";
+        // With nothing before the bracket the whole text is the answer.
+        QTest::newRow("bracket first: empty head")
+            << "(a, b)" << QStringList{"", "a", "b"} << "(a, b)";
         // Words after the parenthesis of a text that starts with one end the list.
-        QTest::newRow("words after the parenthesis") << "(to) go" << QStringList{"", "to"} << "";
-        QTest::newRow("note first: empty head") << "[x] y" << QStringList{"[x] y"} << "";
+        QTest::newRow("words after the parenthesis")
+            << " (to) go " << QStringList{"", "to"} << "(to) go";
+        QTest::newRow("note first: empty head")
+            << "[AmE] apartment" << QStringList{"[AmE] apartment"} << "[AmE] apartment";
         QTest::newRow("no closing bracket") << "a (b, c" << QStringList{"a", "b", "c"} << "a";
         QString many = "w (";
         QStringList manyAlternatives{"w"};
@@ -245,6 +249,24 @@ private Q_SLOTS:
         QTest::newRow("into English: no synonym, title is the question")
             << true << bancas << QList<int>{1, 2, 3} << 3 << QStringList{"house", "home"}
             << QStringList{"(Lez.02)   house (home) = casa"} << "casa";
+
+        // An empty head is never an answer: the whole text is.
+        const QList<QStringList> heads{{"06", " ", "(to) go", "andare"},
+                                       {"06", " ", "[AmE] apartment", "appartamento"},
+                                       {"06", " ", "(to) eat", "mangiare (cenare)"}};
+        QTest::newRow("into English: (to) go")
+            << true << heads << QList<int>{1, 2, 3} << 1 << QStringList{"(to) go"}
+            << QStringList{"(Lez.06)   (to) go = andare"} << "andare";
+        QTest::newRow("into English: note first")
+            << true << heads << QList<int>{1, 2, 3} << 2 << QStringList{"[AmE] apartment"}
+            << QStringList{"(Lez.06)   [AmE] apartment = appartamento"} << "appartamento";
+        // Questions with no key share no synonyms: "(to) go" does not take "mangiare".
+        QTest::newRow("empty key matches nothing")
+            << false << heads << QList<int>{1, 2, 3} << 3 << QStringList{"mangiare", "cenare"}
+            << QStringList{"(Lez.06)   (to) eat = mangiare (cenare)"} << "(to) eat";
+        QTest::newRow("empty key, one answer")
+            << false << heads << QList<int>{1, 2, 3} << 1 << QStringList{"andare"}
+            << QStringList{"(Lez.06)   (to) go = andare"} << "(to) go";
     }
     void acceptedAnswers()
     {
@@ -262,6 +284,9 @@ private Q_SLOTS:
             f.session(intoEnglish ? TestDirection::IntoEnglish : TestDirection::FromEnglish);
         f.present(s, row);
         QCOMPARE(s.acceptedAnswers(), accepted);
+        // A blank answers nothing.
+        QVERIFY(!s.textChanged(" ").correct);
+        QVERIFY(!s.textChanged("").correct);
 
         // Each accepted answer completes the entry; the box follows with two or more.
         for (const QString &answer : accepted) {
@@ -283,7 +308,7 @@ private Q_SLOTS:
     }
 
     // Each step is one change of the answer box for the answer "casa" (or its
-    // synonym "cane"); marks: r = red with the alert sound, R = red in silence,
+    // synonym "cane"); marks: r = red with the alert sound due, R = red in silence,
     // . = black.
     void matching_data()
     {
@@ -318,16 +343,13 @@ private Q_SLOTS:
         f.present(s, 1);
         QString got;
         for (const QString &typed : changes) {
-            const qsizetype waves = f.desktop.wavesPlayed.size();
             const TestSession::Change c = s.textChanged(typed);
             QVERIFY(!c.correct);
-            const bool sound = f.desktop.wavesPlayed.size() > waves;
-            got += !c.wrong ? '.' : (sound ? 'r' : 'R');
+            QVERIFY(c.wrong || !c.alert);
+            got += !c.wrong ? '.' : (c.alert ? 'r' : 'R');
         }
         QCOMPARE(got, marks);
         QCOMPARE(s.lastMatch(), lastMatch);
-        for (const QString &w : f.desktop.wavesPlayed)
-            QCOMPARE(w, "alert.wav");
     }
 
     void correctAnswerCountsOnce()

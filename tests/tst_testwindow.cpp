@@ -5,16 +5,54 @@
 #include "test/gui/testwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 using Answer = DesktopInterface::Answer;
+
+// The running timers of the open test window, as "Timer1 Timer3".
+static QString runningTimers()
+{
+    QStringList names;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *w = qobject_cast<TestWindow *>(top); w && w->isVisible())
+            for (QTimer *t : {w->Timer1, w->Timer2, w->Timer3})
+                if (t->isActive())
+                    names << t->objectName();
+    return names.join(' ');
+}
+
+// Fakes that run a step of the test while a sound plays or a text is spoken.
+struct HookedDesktop : FakeDesktop
+{
+    std::function<void()> whilePlaying;
+    void playWave(const QString &bareName) override
+    {
+        if (whilePlaying)
+            whilePlaying();
+        FakeDesktop::playWave(bareName);
+    }
+};
+struct HookedSpeech : FakeSpeech
+{
+    std::function<void()> whileSpeaking;
+    bool speak(const QString &text) override
+    {
+        if (whileSpeaking)
+            whileSpeaking();
+        return FakeSpeech::speak(text);
+    }
+};
 
 // The test windows opened from a main window with a German vocabulary of three
 // entries (the second critical), driven through their controls; the timers are
@@ -25,8 +63,8 @@ class TestTestWindow : public QObject
 
     struct Fixture
     {
-        FakeDesktop desktop;
-        FakeSpeech speech;
+        HookedDesktop desktop;
+        HookedSpeech speech;
         MainWindow main{desktop, speech};
         QString file;
 
@@ -236,9 +274,55 @@ private Q_SLOTS:
         Fixture f(vocabulary());
         TestWindow *w = f.open(TestDirection::IntoEnglish);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const MainWindow::Controls &c = f.main.controls();
+        for (QLineEdit *box : {c.LEZ, c.CRI, c.INGL, c.ITAL})
+            box->setText("x");
         w->close();
         QVERIFY(f.main.isVisible());
         QVERIFY(!QFile::exists(f.logPath()));
+        // The main window's work area comes back empty.
+        for (QLineEdit *box : {c.LEZ, c.CRI, c.INGL, c.ITAL})
+            QVERIFY(box->text().isEmpty());
+    }
+
+    // Nothing ticks or blinks while the alert sounds or a text is spoken; the
+    // timers go on afterwards with a full interval.
+    void timersStandStillWhileBlocked()
+    {
+        Fixture f(vocabulary());
+        f.main.state().soundsOn = true;
+        TestWindow *w = f.open(TestDirection::FromEnglish);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        answer(w, "Haus");
+        QTest::mouseClick(w->Command1, Qt::LeftButton); // "dog", critical: blinking
+        QCOMPARE(runningTimers(), "Timer1 Timer3");
+
+        QStringList whilePlaying;
+        f.desktop.whilePlaying = [&] { whilePlaying << runningTimers(); };
+        answer(w, "x");
+        QCOMPARE(f.desktop.wavesPlayed, QStringList{"alert.wav"});
+        QCOMPARE(whilePlaying, QStringList{""});
+        QCOMPARE(runningTimers(), "Timer1 Timer3");
+
+        QTest::keyClick(w->Textit, Qt::Key_Backspace);
+        answer(w, "Hund");
+        QCOMPARE(runningTimers(), "Timer2 Timer3");
+        QStringList whileSpeaking;
+        f.speech.whileSpeaking = [&] {
+            whileSpeaking << runningTimers();
+            QThread::msleep(300);
+        };
+        QTest::mouseClick(w->Voce, Qt::LeftButton);
+        QCOMPARE(f.speech.spoken, QStringList{"dog"});
+        QCOMPARE(whileSpeaking, QStringList{""});
+        QCOMPARE(runningTimers(), "Timer2 Timer3");
+        QVERIFY(w->Timer2->remainingTime() > 700);
+
+        // A window closed while it spoke stays still.
+        f.speech.whileSpeaking = [&] { w->close(); };
+        QTest::mouseClick(w->Voce, Qt::LeftButton);
+        QVERIFY(!w->Timer1->isActive() && !w->Timer2->isActive() && !w->Timer3->isActive());
+        QTRY_VERIFY(f.main.findChild<TestController *>()->window() == nullptr);
     }
 
     void saveAfterReturnStillSaves()

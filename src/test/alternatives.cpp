@@ -69,7 +69,12 @@ QString primaryAnswer(const QString &answerSide)
     qsizetype bracket = answer.indexOf(u'(');
     if (bracket < 0)
         bracket = answer.indexOf(u'[');
-    return bracket < 0 ? answer : headBefore(answer, bracket);
+    if (bracket < 0)
+        return answer;
+    const QString head = headBefore(answer, bracket);
+    // Nothing before the bracket ("(to) go", "[AmE] apartment"): the answer is
+    // the text as the table holds it, never an empty text.
+    return head.trimmed().isEmpty() ? answer.trimmed() : head;
 }
 
 QString synonymKey(const QString &questionSide)

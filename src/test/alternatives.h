@@ -13,11 +13,13 @@ QStringList splitAlternatives(const QString &text);
 
 // The answer a test expects when the typed text has matched no accepted answer:
 // the text without trailing blanks, cut before the blank that precedes its
-// first "(" (or, when it has none, its first "[").
+// first "(" (or, when it has none, its first "["). A text that starts with its
+// bracket has nothing before it: then the whole text, trimmed, is the answer.
 QString primaryAnswer(const QString &answerSide);
 
 // The question text without its alternatives, used to look for synonyms: the
-// trimmed text cut before the blank that precedes its first "(".
+// trimmed text cut before the blank that precedes its first "(". Empty for a
+// text that starts with "(": such a key has no synonyms.
 QString synonymKey(const QString &questionSide);
 
 // One line of the synonyms message: "(Lez.03)   house (home) = casa".

@@ -7,6 +7,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// An empty text is never an accepted answer: the empty head of "(to) go" would
+// take a single blank for correct.
+QStringList nonEmpty(QStringList answers)
+{
+    answers.removeAll(QString());
+    return answers;
+}
+
+} // namespace
+
 TestWindowTexts testWindowTexts(TestDirection direction, int countryCode)
 {
     const bool from = direction == TestDirection::FromEnglish;
@@ -176,13 +188,14 @@ void TestSession::presentEntry()
 void TestSession::buildAcceptedOwn()
 {
     const int row = m_state.currentRow;
-    const QStringList own = splitAlternatives(answerSide(row));
+    const QStringList own = nonEmpty(splitAlternatives(answerSide(row)));
     // The entry's own line always leads the synonyms message.
     m_ownLine = entryLine(m_table.entry(row));
     m_synonymsText = m_ownLine;
     // With alternatives of its own the entry accepts each of them; without, its
-    // primary answer (a note in brackets is not typed).
-    m_acceptedAnswers = own.size() > 1 ? own : QStringList{m_currentAnswer};
+    // primary answer (a note in brackets is not typed). An empty head is no
+    // answer: "(to) go" has only "to" besides it, so it is answered whole.
+    m_acceptedAnswers = own.size() > 1 ? own : nonEmpty({m_currentAnswer});
 }
 
 void TestSession::findSynonyms()
@@ -190,6 +203,12 @@ void TestSession::findSynonyms()
     const int current = m_state.currentRow;
     m_key = synonymKey(m_questionText);
     m_titleWord = m_key;
+    // A question that starts with "(" has no key; an empty key would match
+    // every other such question, so there are no synonyms then.
+    if (m_key.isEmpty()) {
+        m_titleWord = m_questionText;
+        return;
+    }
 
     // Membership in the selection, built once per presentation.
     const int count = m_table.count();
@@ -215,7 +234,7 @@ void TestSession::findSynonyms()
         m_synonymsText += u"\r\n"_s + entryLine(e);
         if (!from)
             m_titleWord = e.english;
-        m_acceptedAnswers += splitAlternatives(from ? e.other : e.english);
+        m_acceptedAnswers += nonEmpty(splitAlternatives(from ? e.other : e.english));
     }
 }
 
@@ -236,12 +255,12 @@ TestSession::Change TestSession::textChanged(const QString &typed)
     if (!m_currentAnswer.startsWith(typed)) {
         change.wrong = true;
         m_wrongTyped = true;
-        if (typed.size() > m_testOld.size() && m_state.soundsOn)
-            m_desktop.playWave(u"alert.wav"_s);
+        change.alert = typed.size() > m_testOld.size() && m_state.soundsOn;
     }
     m_testOld = typed;
 
-    if (!m_awaiting || withoutTrailingBlanks(typed) != m_currentAnswer)
+    // An empty text answers nothing, not even an entry without an answer.
+    if (!m_awaiting || m_currentAnswer.isEmpty() || withoutTrailingBlanks(typed) != m_currentAnswer)
         return change;
 
     // Correct: counted once until the next entry is presented.

@@ -55,9 +55,11 @@ public:
     struct Change
     {
         bool wrong = false;   // shown in red
+        bool alert = false;   // a letter was added to a wrong text, sounds on: "alert.wav"
         bool correct = false; // this change completed the answer
     };
     // A change of the answer box. A correct answer counts once per presentation.
+    // The alert sound is left to the window, which stands still while it plays.
     Change textChanged(const QString &typed);
     // After a correct answer with at least two accepted answers: the synonyms box.
     void showSynonyms();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -49,6 +50,37 @@ QFont sideLabelFont()
 }
 
 } // namespace
+
+// The program stands still while it speaks or plays a sound, yet the waiting
+// runs an event loop that would still deliver timer ticks: the running timers
+// are stopped for that time and started again afterwards with a full interval,
+// unless something started them meanwhile or the window was closed.
+class TestWindow::TimerHold
+{
+public:
+    explicit TimerHold(TestWindow &window) : m_window(&window)
+    {
+        for (QTimer *t : {window.Timer1, window.Timer2, window.Timer3}) {
+            if (t->isActive()) {
+                t->stop();
+                m_held.append(t);
+            }
+        }
+    }
+    ~TimerHold()
+    {
+        if (!m_window || m_window->m_unloaded)
+            return;
+        for (QTimer *t : std::as_const(m_held))
+            if (!t->isActive())
+                t->start();
+    }
+    Q_DISABLE_COPY_MOVE(TimerHold)
+
+private:
+    QPointer<TestWindow> m_window;
+    QList<QTimer *> m_held;
+};
 
 TestWindow::TestWindow(TestDirection direction, MainWindow &main)
     : QWidget(nullptr, Qt::Window), m_main(main),
@@ -291,6 +323,10 @@ void TestWindow::answerChanged(const QString &typed)
     QPalette pal = answerBox()->palette();
     pal.setColor(QPalette::Text, change.wrong ? Qt::red : Qt::black);
     answerBox()->setPalette(pal);
+    if (change.alert) {
+        const TimerHold hold(*this);
+        m_main.desktop().playWave(u"alert.wav"_s);
+    }
     if (!change.correct)
         return;
 
@@ -350,8 +386,12 @@ void TestWindow::Command2_Click()
 
 void TestWindow::Voce_Click()
 {
-    SpeechOutput &speech = m_main.speech();
-    if (!speech.speak(Textin->text()))
+    bool spoken = false;
+    {
+        const TimerHold hold(*this);
+        spoken = m_main.speech().speak(Textin->text());
+    }
+    if (!spoken)
         m_main.desktop().message(u"Qualche malfunzionamento..."_s, u"Attenzione"_s,
                                  DesktopInterface::Buttons::Ok, DesktopInterface::Icon::Critical);
 }
@@ -377,10 +417,7 @@ void TestWindow::closeEvent(QCloseEvent *event)
         Timer3->stop();
         recordHistoryLine(m_main.state(), m_main.table(), m_main.desktop());
         m_main.show();
-        const MainWindow::Controls &c = m_main.controls();
-        for (QLineEdit *box : {c.LEZ, c.CRI, c.INGL, c.ITAL})
-            if (box)
-                box->clear();
+        m_main.clearWorkArea();
     }
     event->accept();
 }

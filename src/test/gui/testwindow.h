@@ -63,6 +63,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    class TimerHold;
+
     void buildControls();
     void load();
     void answerChanged(const QString &typed);

@@ -4,12 +4,16 @@
 #include "editor/editorsession.h"
 #include "editor/entryedit.h"
 
+#include "data/entrysyntax.h"
 #include "data/vocabularytable.h"
 #include "fakedesktop.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(EntryFault)
+Q_DECLARE_METATYPE(EditorSession::Field)
+Q_DECLARE_METATYPE(EditorSession::KeyAction)
+Q_DECLARE_METATYPE(EditorSession::TextColour)
 
 using Answer = DesktopInterface::Answer;
 
@@ -69,6 +73,13 @@ private Q_SLOTS:
                                     << ""
                                     << "go  (away)  ,leave"
                                     << "x ,y (z)" << ok << e("03", " ", "go (away)", "x, y (z)");
+        // One pass of the comma rule leaves "b,c" unspaced after blanks
+        // before the first comma; the stored form is the settled one.
+        QTest::newRow("blanks before a comma")
+            << "3"
+            << ""
+            << "a   ,b,c (x)"
+            << "d  ,  e,f,g (y)" << ok << e("03", " ", "a, b, c (x)", "d, e, f, g (y)");
 
         QTest::newRow("lesson 0") << "0"
                                   << ""
@@ -124,7 +135,9 @@ private Q_SLOTS:
             << ""
             << "a"
             << "c [d] (e)" << EntryFault::Brackets << VocabularyEntry{};
-        // Its normal form changes again on reading the saved file back.
+        // The first pass opens the note at the parenthesis and cuts at the
+        // square bracket before it; the text then settles only by moving
+        // that bracket, which is no comma spacing: refused.
         QTest::newRow("note before an open parenthesis")
             << "1"
             << ""
@@ -152,8 +165,12 @@ private Q_SLOTS:
 
         const CheckedEntry checked = checkWorkArea({lesson, mark, english, other});
         QCOMPARE(checked.fault, fault);
-        if (fault == EntryFault::None)
+        if (fault == EntryFault::None) {
             QCOMPARE(checked.entry, stored);
+            // Read back from the saved file, the texts stay as they are.
+            QCOMPARE(normalizeEntryText(stored.english), stored.english);
+            QCOMPARE(normalizeEntryText(stored.other), stored.other);
+        }
     }
 
     void failedCheckShowsItsBoxAndChangesNothing_data()
@@ -302,6 +319,83 @@ private Q_SLOTS:
         QCOMPARE(s.remove(), EditorSession::Outcome::Nothing);
         QCOMPARE(t.count(), 3);
         QVERIFY(desk.boxes.isEmpty());
+    }
+
+    void keyRules_data()
+    {
+        using F = EditorSession::Field;
+        using A = EditorSession::KeyAction;
+        using C = EditorSession::TextColour;
+        QTest::addColumn<EditorSession::Field>("field");
+        QTest::addColumn<bool>("rowLoaded");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<EditorSession::KeyAction>("action");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<EditorSession::TextColour>("colour");
+        QTest::addColumn<bool>("modifyAfter");
+
+        const QString en47(47, u'e'), en48(48, u'e'), ot50(50, u'o'), ot51(51, u'o');
+        const int enter = Qt::Key_Return, letter = Qt::Key_A;
+        QTest::newRow("lesson keeps last two")
+            << F::Lesson << false << "123" << letter << A::Type << "23" << C::Unchanged << false;
+        QTest::newRow("lesson of two stays")
+            << F::Lesson << false << "12" << letter << A::Type << "12" << C::Unchanged << false;
+        QTest::newRow("shift on a loaded row enables M")
+            << F::Lesson << true << "01" << int(Qt::Key_Shift) << A::Type << "01" << C::Unchanged
+            << true;
+        QTest::newRow("mark becomes a blank")
+            << F::Mark << false << "c" << letter << A::Type << " " << C::Unchanged << false;
+        QTest::newRow("mark backspace") << F::Mark << true << "c" << int(Qt::Key_Backspace)
+                                        << A::Type << " " << C::Unchanged << true;
+        QTest::newRow("tab is no key of the field") << F::Mark << true << "c" << int(Qt::Key_Tab)
+                                                    << A::Pass << "c" << C::Unchanged << false;
+        QTest::newRow("backtab is no key of the field")
+            << F::Lesson << true << "123" << int(Qt::Key_Backtab) << A::Pass << "123"
+            << C::Unchanged << false;
+        QTest::newRow("english 47 black")
+            << F::English << false << en47 << letter << A::Type << en47 << C::Black << false;
+        QTest::newRow("english 48 red")
+            << F::English << true << en48 << letter << A::Type << en48 << C::Red << true;
+        QTest::newRow("enter in english")
+            << F::English << false << "x" << enter << A::Type << "x" << C::Black << false;
+        QTest::newRow("other 50 black")
+            << F::Other << false << ot50 << letter << A::Type << ot50 << C::Black << false;
+        QTest::newRow("other 51 red")
+            << F::Other << false << ot51 << letter << A::Type << ot51 << C::Red << false;
+        QTest::newRow("other 51 of a loaded row keeps its colour")
+            << F::Other << true << ot51 << letter << A::Type << ot51 << C::Unchanged << true;
+        QTest::newRow("enter adds")
+            << F::Other << false << "x" << enter << A::Add << "x" << C::Unchanged << false;
+        QTest::newRow("keypad enter adds") << F::Other << false << "x" << int(Qt::Key_Enter)
+                                           << A::Add << "x" << C::Unchanged << false;
+        QTest::newRow("enter modifies a loaded row")
+            << F::Other << true << "x" << enter << A::Modify << "x" << C::Unchanged << true;
+    }
+    void keyRules()
+    {
+        QFETCH(EditorSession::Field, field);
+        QFETCH(bool, rowLoaded);
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(EditorSession::KeyAction, action);
+        QFETCH(QString, newText);
+        QFETCH(EditorSession::TextColour, colour);
+        QFETCH(bool, modifyAfter);
+        VocabularyTable t;
+        fill(t);
+        FakeDesktop desk;
+        EditorSession s(t, desk);
+        if (rowLoaded)
+            s.loadRow(1);
+
+        const EditorSession::KeyResult result = s.keyDown(field, text, key);
+        QCOMPARE(result.action, action);
+        QCOMPARE(result.text, newText);
+        QCOMPARE(result.colour, colour);
+        QCOMPARE(s.canModify(), modifyAfter);
+        QCOMPARE(s.canAdd(), !rowLoaded);
+        QCOMPARE(t.count(), 3); // the key itself changes no row
     }
 
     void fullTableRefusesAdd()

@@ -318,6 +318,7 @@ private Q_SLOTS:
         Fixture f(m_file);
         f.window.resize(300, 200);
         f.openEditor();
+        const QSize textDesign = f.ui.Label5->size(), panelDesign = f.ui.FrameAggiorna->size();
         f.ui.Ccome->click();
         QVERIFY(f.ui.FrameAggiorna->isVisible());
         const QStringList lines = f.ui.Label5->text().split(QStringLiteral("\r\n"));
@@ -330,6 +331,22 @@ private Q_SLOTS:
         QVERIFY(f.ui.client->height() >= f.ui.FrameAggiorna->height() + 40);
         QVERIFY(f.ui.client->width() >= f.ui.FrameAggiorna->width());
         QCOMPARE(f.ui.FrameAggiorna->pos(), QPoint(0, f.cmd.BottBar->height()));
+        // The ten lines show whole in the panel, above its OK button, whatever
+        // the monospace font measures; nothing shrinks below its design size.
+        const QRect text = f.ui.Label5->geometry();
+        QVERIFY(text.width() >= f.ui.Label5->sizeHint().width());
+        QVERIFY(text.height() >= f.ui.Label5->sizeHint().height());
+        QVERIFY(text.width() >= textDesign.width() && text.height() >= textDesign.height());
+        const QSize panel = f.ui.FrameAggiorna->size();
+        QVERIFY(panel.width() >= panelDesign.width() && panel.height() >= panelDesign.height());
+        QVERIFY(QRect(QPoint(0, 0), panel).contains(text));
+        QVERIFY(QRect(QPoint(0, 0), panel).contains(f.ui.FrameAggiornaOk->geometry()));
+        QVERIFY(f.ui.FrameAggiornaOk->y() > text.bottom());
+        // A second opening keeps the sizes.
+        f.ui.FrameAggiornaOk->click();
+        f.ui.Ccome->click();
+        QCOMPARE(f.ui.FrameAggiorna->size(), panel);
+        QCOMPARE(f.ui.Label5->geometry(), text);
 
         f.ui.FrameAggiornaOk->click();
         QVERIFY(!f.ui.FrameAggiorna->isVisible());

@@ -70,36 +70,35 @@ private Q_SLOTS:
     {
         VocabularyTable t;
         fill(t);
-        ListSort settings;
         const QStringList ascending{"ant", "bee", "cat", "dog"};
 
-        sortByHeaderClick(t, VocabularyTable::EnglishColumn, settings);
+        ListSort settings = sortByHeaderClick(t, VocabularyTable::EnglishColumn);
         QCOMPARE(header(t, 2), QStringLiteral("INGLESE>"));
         QCOMPARE(column(t, VocabularyTable::EnglishColumn), ascending);
         QVERIFY(settings.sorted);
         QCOMPARE(settings.column, VocabularyTable::EnglishColumn);
 
-        sortByHeaderClick(t, VocabularyTable::EnglishColumn, settings);
+        settings = sortByHeaderClick(t, VocabularyTable::EnglishColumn);
         QCOMPARE(header(t, 2), QStringLiteral("INGLESE<"));
         QStringList descending = ascending;
         std::reverse(descending.begin(), descending.end());
         QCOMPARE(column(t, VocabularyTable::EnglishColumn), descending);
         QCOMPARE(settings.order, Qt::DescendingOrder);
 
-        sortByHeaderClick(t, VocabularyTable::EnglishColumn, settings);
+        sortByHeaderClick(t, VocabularyTable::EnglishColumn);
         QCOMPARE(header(t, 2), QStringLiteral("INGLESE>"));
         QCOMPARE(column(t, VocabularyTable::EnglishColumn), ascending);
 
         // Another header starts from its own mark; the English mark stays.
         // Equal lessons keep the English order of the last sort.
-        sortByHeaderClick(t, VocabularyTable::LessonColumn, settings);
+        sortByHeaderClick(t, VocabularyTable::LessonColumn);
         QCOMPARE(header(t, 0), QStringLiteral("L>"));
         QCOMPARE(header(t, 2), QStringLiteral("INGLESE>"));
         QCOMPARE(column(t, VocabularyTable::EnglishColumn),
                  QStringList({"dog", "bee", "cat", "ant"}));
 
         // A blank mark sorts before "c"; again stable.
-        sortByHeaderClick(t, VocabularyTable::MarkColumn, settings);
+        sortByHeaderClick(t, VocabularyTable::MarkColumn);
         QCOMPARE(column(t, VocabularyTable::EnglishColumn),
                  QStringList({"cat", "ant", "dog", "bee"}));
     }
@@ -109,8 +108,7 @@ private Q_SLOTS:
         VocabularyTable t;
         fill(t);
         t.setOtherHeader(QStringLiteral("TEDESCO"));
-        ListSort settings;
-        sortByHeaderClick(t, VocabularyTable::OtherColumn, settings);
+        sortByHeaderClick(t, VocabularyTable::OtherColumn);
         QCOMPARE(header(t, 3), QStringLiteral("TEDESCO>"));
         QCOMPARE(column(t, VocabularyTable::OtherColumn),
                  QStringList({"ape", "cane", "formica", "gatto"}));
@@ -119,8 +117,7 @@ private Q_SLOTS:
     void emptyListChangesOnlyTheHeader()
     {
         VocabularyTable t;
-        ListSort settings;
-        sortByHeaderClick(t, VocabularyTable::LessonColumn, settings);
+        sortByHeaderClick(t, VocabularyTable::LessonColumn);
         QCOMPARE(header(t, 0), QStringLiteral("L>"));
         QCOMPARE(t.count(), 0);
     }
@@ -131,8 +128,8 @@ private Q_SLOTS:
         fill(full);
         full.appendEntry(e("03", "C", "eel", "anguilla")); // capital C is not critical
         full.appendEntry(e("04", "c", "ant", "formica"));
-        ListSort fullSort, criticalSort;
-        sortByHeaderClick(full, VocabularyTable::EnglishColumn, fullSort);
+        ListSort criticalSort;
+        sortByHeaderClick(full, VocabularyTable::EnglishColumn);
 
         rebuildCriticalList(full, copies, criticalSort);
         QCOMPARE(column(copies, VocabularyTable::EnglishColumn),
@@ -141,7 +138,7 @@ private Q_SLOTS:
 
         // Once sorted by its own header, the critical list keeps that order
         // through the next rebuild.
-        sortByHeaderClick(copies, VocabularyTable::LessonColumn, criticalSort);
+        criticalSort = sortByHeaderClick(copies, VocabularyTable::LessonColumn);
         full.setMark(4, QStringLiteral("c")); // cat, lesson 02
         rebuildCriticalList(full, copies, criticalSort);
         QCOMPARE(column(copies, VocabularyTable::EnglishColumn),

@@ -26,14 +26,11 @@ HeaderClick interpretHeaderClick(const QString &headerText)
     return click;
 }
 
-void sortByHeaderClick(VocabularyTable &table, int section, ListSort &settings)
+ListSort sortByHeaderClick(VocabularyTable &table, int section)
 {
-    settings.sorted = false;
     const HeaderClick click =
         interpretHeaderClick(table.headerData(section, Qt::Horizontal).toString());
-    settings.order = click.order;
-    settings.column = click.column;
     table.setHeaderData(click.column, Qt::Horizontal, click.headerText());
     table.sortRows(click.column, click.order);
-    settings.sorted = true;
+    return {true, click.column, click.order};
 }

@@ -30,6 +30,6 @@ struct ListSort
 };
 
 // A click on header `section` of the list showing `table`: puts the new mark
-// on the header of the chosen column, sorts the rows (stable) and records the
-// settings. The marks of the other headers stay.
-void sortByHeaderClick(VocabularyTable &table, int section, ListSort &settings);
+// on the header of the chosen column, sorts the rows (stable) and returns the
+// list's new sort settings. The marks of the other headers stay.
+ListSort sortByHeaderClick(VocabularyTable &table, int section);

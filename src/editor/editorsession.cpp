@@ -30,6 +30,45 @@ void EditorSession::keyPressed()
         m_canModify = true;
 }
 
+EditorSession::KeyResult EditorSession::keyDown(Field field, const QString &text, int key)
+{
+    KeyResult result;
+    result.text = text;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return result;
+    result.action = KeyAction::Type;
+    keyPressed();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    auto colour = [](bool red) { return red ? TextColour::Red : TextColour::Black; };
+
+    switch (field) {
+    case Field::Lesson:
+        // The key acts on the last two characters: the field can briefly hold
+        // three, which the length check refuses.
+        if (text.size() > 2)
+            result.text = text.right(2);
+        break;
+    case Field::Mark:
+        // The key then types the mark after this blank, which the check trims.
+        result.text = QStringLiteral(" ");
+        break;
+    case Field::English:
+        result.colour = colour(text.size() > MaxEnglishLength);
+        break;
+    case Field::Other:
+        if (m_canAdd) {
+            if (enter)
+                result.action = KeyAction::Add;
+            else
+                result.colour = colour(text.size() > MaxOtherLength);
+        } else if (enter) {
+            result.action = KeyAction::Modify;
+        }
+        break;
+    }
+    return result;
+}
+
 bool EditorSession::validate(const WorkAreaTexts &texts, VocabularyEntry &entry)
 {
     const CheckedEntry checked = checkWorkArea(texts);

@@ -40,6 +40,26 @@ public:
     // Any key in a field: with a row loaded (A disabled) "M" becomes usable.
     void keyPressed();
 
+    // The four fields of the work area.
+    enum class Field { Lesson, Mark, English, Other };
+    enum class TextColour { Unchanged, Black, Red };
+    enum class KeyAction {
+        Pass,   // a key that moves the focus (Tab): no key of the field
+        Type,   // the key goes on to change the field's text
+        Add,    // Enter: add the work area, then back to the English field
+        Modify, // Enter: modify the loaded row
+    };
+    struct KeyResult
+    {
+        KeyAction action = KeyAction::Pass;
+        QString text;                              // the field's text before the key acts
+        TextColour colour = TextColour::Unchanged; // the field's new text colour
+    };
+    // A key pressed in `field` while it holds `text`, before the key changes
+    // it (`key` is a Qt::Key). Runs keyPressed() for every key of the field;
+    // Add and Modify swallow the key.
+    KeyResult keyDown(Field field, const QString &text, int key);
+
     // The edit operations. Add asks about every row with the same English text.
     Outcome add(const WorkAreaTexts &texts);
     Outcome modify(const WorkAreaTexts &texts);

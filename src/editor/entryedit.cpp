@@ -2,6 +2,8 @@
 
 #include "data/entrysyntax.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool isAsciiDigit(QChar c)
@@ -15,13 +17,40 @@ bool tooLong(const VocabularyEntry &e)
            e.other.size() > MaxOtherLength;
 }
 
-} // namespace
+// Correct texts settle after a second pass (the first can leave a comma
+// unspaced when blanks stood before an earlier one); this bounds the passes.
+constexpr int MaxNormalisingPasses = 8;
 
-namespace {
-bool isStableText(const QString &text)
+// The text without the blanks around its commas.
+QString withoutCommaBlanks(QString text)
 {
-    return normalizeEntryText(text) == text;
+    static const QRegularExpression blanksAroundComma(QStringLiteral(" *, *"));
+    return text.replace(blanksAroundComma, QStringLiteral(","));
 }
+
+// Normalises both texts until they read back as they are stored. False when
+// they do not settle, or when a later pass changes more than the blanks
+// around commas: the first pass then opened the note at a parenthesis that
+// comes after a note in square brackets, and cut the text at the wrong
+// bracket.
+bool settleEntryTexts(QString &english, QString &other)
+{
+    normalizeEntryTexts(english, other);
+    const QString firstEnglish = english;
+    const QString firstOther = other;
+    for (int pass = 1; pass < MaxNormalisingPasses; ++pass) {
+        QString nextEnglish = english;
+        QString nextOther = other;
+        normalizeEntryTexts(nextEnglish, nextOther);
+        if (nextEnglish == english && nextOther == other)
+            return withoutCommaBlanks(english) == withoutCommaBlanks(firstEnglish) &&
+                   withoutCommaBlanks(other) == withoutCommaBlanks(firstOther);
+        english = std::move(nextEnglish);
+        other = std::move(nextOther);
+    }
+    return false;
+}
+
 } // namespace
 
 CheckedEntry checkWorkArea(const WorkAreaTexts &texts)
@@ -46,12 +75,7 @@ CheckedEntry checkWorkArea(const WorkAreaTexts &texts)
         // Every other part of the program reads the lesson as a number 1..20.
         result.fault = EntryFault::LessonRange;
     } else {
-        normalizeEntryTexts(e.english, e.other);
-        // A text whose normal form would change again when the saved file is
-        // read back (a note in square brackets before a parenthesis) misuses
-        // brackets as much as an unclosed one.
-        if (checkEntrySyntax(e.english, e.other) > 0 || !isStableText(e.english) ||
-            !isStableText(e.other))
+        if (!settleEntryTexts(e.english, e.other) || checkEntrySyntax(e.english, e.other) > 0)
             result.fault = EntryFault::Brackets;
         else if (tooLong(e))
             result.fault = EntryFault::Length;

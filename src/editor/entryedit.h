@@ -29,7 +29,9 @@ inline constexpr int MaxOtherLength = 50;
 
 // Trims the four texts, pads a one-digit lesson with "0", turns an empty mark
 // into one blank, then checks lengths, missing texts, the lesson range
-// ("01".."20", two digits) and the brackets, normalising the two texts. The
+// ("01".."20", two digits) and the brackets. The two texts are normalised
+// until they no longer change, so that the stored form reads back from the
+// file as it is; a text that does not settle that way is a bracket fault. The
 // lengths are checked once more after the normalisation, which can lengthen
 // a text (a blank before a bracket or after a comma).
 CheckedEntry checkWorkArea(const WorkAreaTexts &texts);

@@ -1,6 +1,7 @@
 #include "editorcontroller.h"
 
 #include "app/gui/mainwindow.h"
+#include "editor/columnsort.h"
 #include "platform/desktop.h"
 
 #include <QAction>
@@ -19,14 +20,6 @@
 namespace {
 const QString openCaption = QStringLiteral("Aggiorna vocaboli");
 const QString closeCaption = QStringLiteral("Chiudi aggiornamento");
-
-// The English text turns red from this length on, the other text past its limit.
-constexpr int englishRedFrom = MaxEnglishLength + 1;
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 } // namespace
 
 EditorController::EditorController(MainWindow &main)
@@ -177,7 +170,7 @@ void EditorController::ListaVoci_ItemClick(const QModelIndex &index)
 
 void EditorController::ListaVoci_ColumnClick(int section)
 {
-    sortByHeaderClick(m_main.table(), section, m_fullListSort);
+    sortByHeaderClick(m_main.table(), section);
     Cpul_click();
 }
 
@@ -249,39 +242,43 @@ bool EditorController::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    // Tab and Backtab move the focus; they are no key of the field.
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return false;
     MainWindow::Controls &ui = m_main.controls();
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    EditorSession::Field which;
+    if (field == ui.LEZ)
+        which = EditorSession::Field::Lesson;
+    else if (field == ui.CRI)
+        which = EditorSession::Field::Mark;
+    else if (field == ui.INGL)
+        which = EditorSession::Field::English;
+    else if (field == ui.ITAL)
+        which = EditorSession::Field::Other;
+    else
+        return false;
 
     // Every key comes here before it changes the field's text.
+    const EditorSession::KeyResult result =
+        m_session.keyDown(which, field->text(), static_cast<QKeyEvent *>(event)->key());
+    if (result.action == EditorSession::KeyAction::Pass)
+        return false;
     ui.Label2->hide();
-    m_session.keyPressed();
     showEditButtons();
+    if (result.text != field->text())
+        field->setText(result.text);
+    if (result.colour != EditorSession::TextColour::Unchanged)
+        setFieldRed(field, result.colour == EditorSession::TextColour::Red);
 
-    if (watched == ui.LEZ) {
-        if (ui.LEZ->text().size() > 2)
-            ui.LEZ->setText(ui.LEZ->text().right(2));
-    } else if (watched == ui.CRI) {
-        // The key then types the mark after this blank.
-        ui.CRI->setText(QStringLiteral(" "));
-    } else if (watched == ui.INGL) {
-        setFieldRed(ui.INGL, ui.INGL->text().size() >= englishRedFrom);
-    } else if (watched == ui.ITAL) {
-        if (isEnter(key) && m_session.canAdd()) {
-            Cadd_click();
-            ui.INGL->setFocus();
-            return true;
-        }
-        if (!m_session.canAdd()) {
-            if (isEnter(key)) {
-                Cmod_click();
-                return true;
-            }
-        } else {
-            setFieldRed(ui.ITAL, ui.ITAL->text().size() > MaxOtherLength);
-        }
+    switch (result.action) {
+    case EditorSession::KeyAction::Add:
+        Cadd_click();
+        ui.INGL->setFocus();
+        return true;
+    case EditorSession::KeyAction::Modify:
+        Cmod_click();
+        return true;
+    case EditorSession::KeyAction::Pass:
+    case EditorSession::KeyAction::Type:
+        break;
     }
     return false;
 }
@@ -292,22 +289,25 @@ void EditorController::Ccome_Click()
     ui.FrameAggiorna->show();
     ui.FrameAggiorna->raise();
     ui.Label5->setText(instructionsText());
-    fitInstructions();
+    fitInstructionsText();
+    m_main.fitPanel(ui.FrameAggiorna);
 }
 
-void EditorController::fitInstructions()
+void EditorController::fitInstructionsText()
 {
-    // Grow the window until the panel fits under the toolbar; a window that
-    // cannot grow (maximised) shows the panel as it is.
-    if (m_main.isMaximized() || m_main.isMinimized() || m_main.isFullScreen())
+    // The ten lines must show whole whatever the monospace font measures: the
+    // text and the panel grow by what the text lacks, the OK button moves
+    // along under it, and nothing shrinks below its design size.
+    MainWindow::Controls &ui = m_main.controls();
+    const QSize hint = ui.Label5->sizeHint();
+    const int growWidth = std::max(0, hint.width() - ui.Label5->width());
+    const int growHeight = std::max(0, hint.height() - ui.Label5->height());
+    if (growWidth == 0 && growHeight == 0)
         return;
-    const QWidget *panel = m_main.controls().FrameAggiorna;
-    const QSize client = m_main.controls().client->size();
-    const int margin = 40; // 30 points
-    const int growHeight = std::max(0, panel->height() + margin - client.height());
-    const int growWidth = std::max(0, panel->width() - client.width());
-    if (growHeight > 0 || growWidth > 0)
-        m_main.resize(m_main.width() + growWidth, m_main.height() + growHeight);
+    ui.Label5->resize(ui.Label5->size() + QSize(growWidth, growHeight));
+    ui.Label4->resize(ui.Label4->width() + growWidth, ui.Label4->height());
+    ui.FrameAggiornaOk->move(ui.FrameAggiornaOk->pos() + QPoint(growWidth / 2, growHeight));
+    ui.FrameAggiorna->resize(ui.FrameAggiorna->size() + QSize(growWidth, growHeight));
 }
 
 void EditorController::Command1_Click()

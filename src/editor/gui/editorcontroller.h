@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/columnsort.h"
 #include "editor/editorsession.h"
 
 #include <QObject>
@@ -44,10 +43,9 @@ private:
     void showEditButtons();
     void showOutcome(EditorSession::Outcome outcome);
     void setFieldRed(QLineEdit *field, bool red);
-    void fitInstructions();
+    void fitInstructionsText();
     WorkAreaTexts workArea() const;
 
     MainWindow &m_main;
     EditorSession m_session;
-    ListSort m_fullListSort;
 };

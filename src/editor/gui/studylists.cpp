@@ -178,7 +178,7 @@ void StudyListsController::chkCri_click(bool ticked)
 
 void StudyListsController::ListaCri_ColumnClick(int section)
 {
-    sortByHeaderClick(m_main.criticalCopies(), section, m_criticalSort);
+    m_criticalSort = sortByHeaderClick(m_main.criticalCopies(), section);
 }
 
 void StudyListsController::speakRow(const VocabularyEntry &entry, const QString &failure)

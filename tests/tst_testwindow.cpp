@@ -318,9 +318,13 @@ private Q_SLOTS:
         QCOMPARE(runningTimers(), "Timer2 Timer3");
         QVERIFY(w->Timer2->remainingTime() > 700);
 
-        // A window closed while it spoke stays still.
-        f.speech.whileSpeaking = [&] { w->close(); };
+        // The close box is not answered while the window speaks; afterwards it is.
+        f.speech.whileSpeaking = [&] { QVERIFY(!w->close()); };
         QTest::mouseClick(w->Voce, Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        QCOMPARE(runningTimers(), "Timer2 Timer3");
+        f.speech.whileSpeaking = nullptr;
+        QVERIFY(w->close());
         QVERIFY(!w->Timer1->isActive() && !w->Timer2->isActive() && !w->Timer3->isActive());
         QTRY_VERIFY(f.main.findChild<TestController *>()->window() == nullptr);
     }

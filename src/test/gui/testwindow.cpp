@@ -60,6 +60,7 @@ class TestWindow::TimerHold
 public:
     explicit TimerHold(TestWindow &window) : m_window(&window)
     {
+        window.m_busy = true;
         for (QTimer *t : {window.Timer1, window.Timer2, window.Timer3}) {
             if (t->isActive()) {
                 t->stop();
@@ -69,7 +70,10 @@ public:
     }
     ~TimerHold()
     {
-        if (!m_window || m_window->m_unloaded)
+        if (!m_window)
+            return;
+        m_window->m_busy = false;
+        if (m_window->m_unloaded)
             return;
         for (QTimer *t : std::as_const(m_held))
             if (!t->isActive())
@@ -410,6 +414,12 @@ void TestWindow::Command3_Click()
 
 void TestWindow::closeEvent(QCloseEvent *event)
 {
+    // The close box is not answered while a text is spoken or a sound plays:
+    // the handler that waits for them still needs the window.
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
     if (!m_unloaded) {
         m_unloaded = true;
         Timer1->stop();

@@ -75,4 +75,6 @@ private:
     TestSession m_session;
     QString m_command1Picture, m_command1DisabledPicture;
     bool m_unloaded = false;
+    // Speaking or playing a sound: the window stands still and cannot be closed.
+    bool m_busy = false;
 };

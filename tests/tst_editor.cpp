@@ -3,6 +3,7 @@
 // add, modify and delete.
 #include "editor/editorsession.h"
 #include "editor/entryedit.h"
+#include "entries.h"
 
 #include "data/entrysyntax.h"
 #include "data/vocabularytable.h"
@@ -21,18 +22,12 @@ class TestEditor : public QObject
 {
     Q_OBJECT
 
-    static VocabularyEntry e(const QString &lesson, const QString &mark, const QString &english,
-                             const QString &other)
-    {
-        return {lesson, mark, english, other};
-    }
-
     // Three rows; "house" appears twice.
     static void fill(VocabularyTable &t)
     {
-        t.appendEntry(e("01", " ", "house", "casa"));
-        t.appendEntry(e("02", "c", "dog", "cane"));
-        t.appendEntry(e("03", " ", "house", "abitazione"));
+        t.appendEntry(entry("01", " ", "house", "casa"));
+        t.appendEntry(entry("02", "c", "dog", "cane"));
+        t.appendEntry(entry("03", " ", "house", "abitazione"));
     }
 
 private Q_SLOTS:
@@ -50,36 +45,38 @@ private Q_SLOTS:
         QTest::newRow("one digit") << "7"
                                    << ""
                                    << "run"
-                                   << "correre" << ok << e("07", " ", "run", "correre");
+                                   << "correre" << ok << entry("07", " ", "run", "correre");
         QTest::newRow("blanks trimmed") << " 7 "
                                         << " c "
                                         << "  run "
-                                        << " correre  " << ok << e("07", "c", "run", "correre");
+                                        << " correre  " << ok << entry("07", "c", "run", "correre");
         QTest::newRow("lowest") << "01"
                                 << "x"
                                 << "a"
-                                << "b" << ok << e("01", "x", "a", "b");
+                                << "b" << ok << entry("01", "x", "a", "b");
         QTest::newRow("highest") << "20"
                                  << "C"
                                  << "a"
-                                 << "b" << ok << e("20", "C", "a", "b");
+                                 << "b" << ok << entry("20", "C", "a", "b");
         QTest::newRow("longest texts") << "5"
-                                       << "" << en47 << ot50 << ok << e("05", " ", en47, ot50);
-        QTest::newRow("longest after trim") << "5"
-                                            << ""
-                                            << " " + en47 + " "
-                                            << " " + ot50 + " " << ok << e("05", " ", en47, ot50);
-        QTest::newRow("normalised") << "3"
-                                    << ""
-                                    << "go  (away)  ,leave"
-                                    << "x ,y (z)" << ok << e("03", " ", "go (away)", "x, y (z)");
+                                       << "" << en47 << ot50 << ok << entry("05", " ", en47, ot50);
+        QTest::newRow("longest after trim")
+            << "5"
+            << ""
+            << " " + en47 + " "
+            << " " + ot50 + " " << ok << entry("05", " ", en47, ot50);
+        QTest::newRow("normalised")
+            << "3"
+            << ""
+            << "go  (away)  ,leave"
+            << "x ,y (z)" << ok << entry("03", " ", "go (away)", "x, y (z)");
         // One pass of the comma rule leaves "b,c" unspaced after blanks
         // before the first comma; the stored form is the settled one.
         QTest::newRow("blanks before a comma")
             << "3"
             << ""
             << "a   ,b,c (x)"
-            << "d  ,  e,f,g (y)" << ok << e("03", " ", "a, b, c (x)", "d, e, f, g (y)");
+            << "d  ,  e,f,g (y)" << ok << entry("03", " ", "a, b, c (x)", "d, e, f, g (y)");
 
         QTest::newRow("lesson 0") << "0"
                                   << ""
@@ -252,7 +249,7 @@ private Q_SLOTS:
         const bool added = outcome == EditorSession::Outcome::Added;
         QCOMPARE(t.count(), added ? 4 : 3);
         if (added)
-            QCOMPARE(t.entry(4), e("09", " ", "house", "dimora"));
+            QCOMPARE(t.entry(4), entry("09", " ", "house", "dimora"));
         QCOMPARE(EditorSession::outcomeText(outcome),
                  added ? QStringLiteral("Aggiunta - OK")
                        : QStringLiteral("Aggiunta - NON ESEGUITA"));
@@ -295,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(buttons(), changed);
 
         QCOMPARE(s.modify({"4", "", "cat", "gatto"}), EditorSession::Outcome::Modified);
-        QCOMPARE(t.entry(2), e("04", " ", "cat", "gatto"));
+        QCOMPARE(t.entry(2), entry("04", " ", "cat", "gatto"));
         QCOMPARE(buttons(), loaded);
         QCOMPARE(s.loadedRow(), 2);
 
@@ -310,7 +307,7 @@ private Q_SLOTS:
 
         // "A" adds the deleted entry again, as the last row.
         QCOMPARE(s.add({"4", "", "cat", "gatto"}), EditorSession::Outcome::Added);
-        QCOMPARE(t.entry(3), e("04", " ", "cat", "gatto"));
+        QCOMPARE(t.entry(3), entry("04", " ", "cat", "gatto"));
         QCOMPARE(s.loadedRow(), 0);
         QCOMPARE(buttons(), newEntry);
 
@@ -401,7 +398,8 @@ private Q_SLOTS:
     void fullTableRefusesAdd()
     {
         VocabularyTable t;
-        t.appendEntries(QList<VocabularyEntry>(VocabularyTable::MaxRows, e("01", " ", "w", "p")));
+        t.appendEntries(
+            QList<VocabularyEntry>(VocabularyTable::MaxRows, entry("01", " ", "w", "p")));
         FakeDesktop desk;
         EditorSession s(t, desk);
         QCOMPARE(s.add({"1", "", "new", "nuovo"}), EditorSession::Outcome::Failed);

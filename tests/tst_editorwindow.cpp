@@ -4,6 +4,7 @@
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
 #include "editor/gui/editorcontroller.h"
+#include "entries.h"
 #include "mainwindowfixture.h"
 
 #include <QAction>
@@ -58,11 +59,6 @@ class TestEditorWindow : public QObject
     const QList<bool> newEntry{false, false, true}, rowLoaded{true, false, false},
         rowChanged{true, true, false};
 
-    static VocabularyEntry e(const char *lesson, const char *mark, const char *en, const char *it)
-    {
-        return {QString::fromUtf8(lesson), QString::fromUtf8(mark), QString::fromUtf8(en),
-                QString::fromUtf8(it)};
-    }
     static bool isRed(const QLineEdit *field)
     {
         return field->palette().color(QPalette::Text) == QColor(Qt::red);
@@ -73,10 +69,11 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("lezioni.eng"));
-        QVERIFY(writeVocabularyFile(m_file,
-                                    {e("05", " ", "zebra", "zebra"), e("01", "c", "house", "casa"),
-                                     e("02", " ", "dog", "cane"), e("01", " ", "cat", "gatto")},
-                                    1)
+        QVERIFY(writeVocabularyFile(
+                    m_file,
+                    {entry("05", " ", "zebra", "zebra"), entry("01", "c", "house", "casa"),
+                     entry("02", " ", "dog", "cane"), entry("01", " ", "cat", "gatto")},
+                    1)
                     .ok);
     }
 
@@ -164,7 +161,7 @@ private Q_SLOTS:
         f.cmd.menuSalva->setEnabled(false);
         f.ui.INGL->setText(QStringLiteral("home"));
         QTest::keyClick(f.ui.ITAL, Qt::Key_Return);
-        QCOMPARE(f.window.table().entry(2), e("01", "c", "home", "casa"));
+        QCOMPARE(f.window.table().entry(2), entry("01", "c", "home", "casa"));
         QCOMPARE(f.window.table().count(), 4);
         QCOMPARE(f.editButtons(), rowLoaded);
         QVERIFY(f.ui.Label2->isVisible());
@@ -242,7 +239,7 @@ private Q_SLOTS:
         QTest::keyClick(f.ui.ITAL, Qt::Key_Return);
 
         QCOMPARE(f.window.table().count(), 5);
-        QCOMPARE(f.window.table().entry(5), e("07", "c", "bird", "uccello"));
+        QCOMPARE(f.window.table().entry(5), entry("07", "c", "bird", "uccello"));
         QCOMPARE(f.fields(), QStringList({"7", " c", "", ""}));
         QVERIFY(f.ui.INGL->hasFocus());
         QCOMPARE(f.editButtons(), newEntry);

@@ -1,5 +1,6 @@
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
+#include "entries.h"
 #include "mainwindowfixture.h"
 #include "test/gui/optionspanel.h"
 
@@ -28,11 +29,6 @@ class TestMainWindow : public QObject
     QTemporaryDir m_dir;
     QString m_file;
 
-    static VocabularyEntry e(const char *lesson, const char *mark, const char *en, const char *it)
-    {
-        return {QString::fromUtf8(lesson), QString::fromUtf8(mark), QString::fromUtf8(en),
-                QString::fromUtf8(it)};
-    }
     static QList<bool> usable(const MainWindow::Commands &c)
     {
         QList<bool> states = {c.menuFile->menuAction()->isEnabled(),
@@ -56,8 +52,8 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("lezioni.eng"));
         const QList<VocabularyEntry> rows = {
-            e("05", " ", "zebra", "zebra"), e("01", "c", "house", "casa"),
-            e("02", " ", "dog", "cane"), e("01", " ", "cat", "gatto")};
+            entry("05", " ", "zebra", "zebra"), entry("01", "c", "house", "casa"),
+            entry("02", " ", "dog", "cane"), entry("01", " ", "cat", "gatto")};
         QVERIFY(writeVocabularyFile(m_file, rows, 3).ok);
     }
 

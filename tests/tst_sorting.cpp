@@ -3,6 +3,7 @@
 // stable reordering of the rows.
 #include "editor/columnsort.h"
 #include "editor/criticallist.h"
+#include "entries.h"
 
 #include <QTest>
 
@@ -10,11 +11,6 @@ class TestSorting : public QObject
 {
     Q_OBJECT
 
-    static VocabularyEntry e(const char *lesson, const char *mark, const char *english,
-                             const char *other)
-    {
-        return {lesson, mark, english, other};
-    }
     static QString header(const VocabularyTable &t, int section)
     {
         return t.headerData(section, Qt::Horizontal).toString();
@@ -28,10 +24,10 @@ class TestSorting : public QObject
     }
     static void fill(VocabularyTable &t)
     {
-        t.appendEntry(e("02", "c", "bee", "ape"));
-        t.appendEntry(e("10", " ", "ant", "formica"));
-        t.appendEntry(e("02", " ", "cat", "gatto"));
-        t.appendEntry(e("01", "c", "dog", "cane"));
+        t.appendEntry(entry("02", "c", "bee", "ape"));
+        t.appendEntry(entry("10", " ", "ant", "formica"));
+        t.appendEntry(entry("02", " ", "cat", "gatto"));
+        t.appendEntry(entry("01", "c", "dog", "cane"));
     }
 
 private Q_SLOTS:
@@ -126,8 +122,8 @@ private Q_SLOTS:
     {
         VocabularyTable full, copies;
         fill(full);
-        full.appendEntry(e("03", "C", "eel", "anguilla")); // capital C is not critical
-        full.appendEntry(e("04", "c", "ant", "formica"));
+        full.appendEntry(entry("03", "C", "eel", "anguilla")); // capital C is not critical
+        full.appendEntry(entry("04", "c", "ant", "formica"));
         ListSort criticalSort;
         sortByHeaderClick(full, VocabularyTable::EnglishColumn);
 

@@ -3,6 +3,7 @@
 // the critical list, and speaking a clicked row through a fake engine.
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
+#include "entries.h"
 #include "mainwindowfixture.h"
 
 #include <QAction>
@@ -48,22 +49,17 @@ class TestStudyLists : public QObject
     QTemporaryDir m_dir;
     QString m_file;
 
-    static VocabularyEntry e(const char *lesson, const char *mark, const char *en, const char *it)
-    {
-        return {QString::fromUtf8(lesson), QString::fromUtf8(mark), QString::fromUtf8(en),
-                QString::fromUtf8(it)};
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("lezioni.eng"));
         // Two critical rows; the capital C does not count.
-        QVERIFY(writeVocabularyFile(m_file,
-                                    {e("05", "c", "zebra", "zebra"), e("01", "C", "house", "casa"),
-                                     e("02", " ", "dog", "cane"), e("01", "c", "cat", "gatto")},
-                                    1)
+        QVERIFY(writeVocabularyFile(
+                    m_file,
+                    {entry("05", "c", "zebra", "zebra"), entry("01", "C", "house", "casa"),
+                     entry("02", " ", "dog", "cane"), entry("01", "c", "cat", "gatto")},
+                    1)
                     .ok);
     }
 

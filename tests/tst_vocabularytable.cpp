@@ -1,4 +1,5 @@
 #include "data/vocabularytable.h"
+#include "entries.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -6,13 +7,6 @@
 class TestVocabularyTable : public QObject
 {
     Q_OBJECT
-
-    static VocabularyEntry e(const char *lesson, const char *mark, const char *english,
-                             const char *other = "x")
-    {
-        return {QString::fromUtf8(lesson), QString::fromUtf8(mark), QString::fromUtf8(english),
-                QString::fromUtf8(other)};
-    }
 
 private Q_SLOTS:
     void rowKeys_data()
@@ -35,20 +29,20 @@ private Q_SLOTS:
         VocabularyTable t;
         QCOMPARE(t.count(), 0);
         for (const char *w : {"a", "b", "c", "d", "e"})
-            t.appendEntry(e("01", " ", w));
+            t.appendEntry(entry("01", " ", w));
         t.removeEntry(3);
         QCOMPARE(t.count(), 4);
         QCOMPARE(t.entry(3).english, QStringLiteral("d"));
         QCOMPARE(t.entry(4).english, QStringLiteral("e"));
-        t.replaceEntry(1, e("02", "c", "z"));
-        QCOMPARE(t.entry(1), e("02", "c", "z"));
+        t.replaceEntry(1, entry("02", "c", "z"));
+        QCOMPARE(t.entry(1), entry("02", "c", "z"));
     }
 
     void criticalIndexRules()
     {
         VocabularyTable t;
         for (const char *m : {" ", " ", "c", " ", "C", " ", " ", " ", " ", " ", "c"})
-            t.appendEntry(e("01", m, "w"));
+            t.appendEntry(entry("01", m, "w"));
         t.rebuildCriticalIndex();
         // Only the lower-case c counts.
         QCOMPARE(t.criticalIndex(), QStringList({"0003", "0011"}));
@@ -70,10 +64,10 @@ private Q_SLOTS:
     void stableSortReordersRows()
     {
         VocabularyTable t;
-        t.appendEntry(e("02", " ", "b", "1"));
-        t.appendEntry(e("01", " ", "b", "2"));
-        t.appendEntry(e("02", " ", "a", "3"));
-        t.appendEntry(e("01", "c", "a", "4"));
+        t.appendEntry(entry("02", " ", "b", "1"));
+        t.appendEntry(entry("01", " ", "b", "2"));
+        t.appendEntry(entry("02", " ", "a", "3"));
+        t.appendEntry(entry("01", "c", "a", "4"));
         t.sortRows(VocabularyTable::EnglishColumn, Qt::AscendingOrder);
         t.sortRows(VocabularyTable::LessonColumn, Qt::AscendingOrder);
         QStringList order;
@@ -89,10 +83,10 @@ private Q_SLOTS:
     void fullTableRefusesMore()
     {
         VocabularyTable t;
-        QList<VocabularyEntry> many(VocabularyTable::MaxRows, e("01", " ", "w"));
+        QList<VocabularyEntry> many(VocabularyTable::MaxRows, entry("01", " ", "w"));
         t.appendEntries(many);
         QCOMPARE(t.count(), VocabularyTable::MaxRows);
-        QVERIFY(!t.appendEntry(e("01", " ", "one more")));
+        QVERIFY(!t.appendEntry(entry("01", " ", "one more")));
         QCOMPARE(t.count(), VocabularyTable::MaxRows);
     }
 
@@ -102,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(t.headerData(3, Qt::Horizontal).toString(), QStringLiteral("MIA LINGUA"));
         t.setOtherHeader(QStringLiteral("TEDESCO"));
         QCOMPARE(t.headerData(3, Qt::Horizontal).toString(), QStringLiteral("TEDESCO"));
-        t.appendEntry(e("05", "c", "house", "Haus"));
+        t.appendEntry(entry("05", "c", "house", "Haus"));
         QCOMPARE(t.data(t.index(0, 2)).toString(), QStringLiteral("house"));
         QCOMPARE(t.rowCount(), 1);
         QCOMPARE(t.columnCount(), 4);

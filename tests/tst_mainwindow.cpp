@@ -337,6 +337,22 @@ private Q_SLOTS:
         QVERIFY(f.speech.spoken.isEmpty());
     }
 
+    void stalePendingRowIsForgotten()
+    {
+        Fixture f;
+        openFixture(f);
+        AppState &s = f.window.state();
+        s.pendingRow = 2;
+        f.window.table().setMark(3, QStringLiteral("c")); // a mark keeps the rows in place
+        QCOMPARE(s.pendingRow, 2);
+        // Removing or reordering rows renumbers them: no other entry may pose as pending.
+        f.window.table().removeEntry(1);
+        QCOMPARE(s.pendingRow, 0);
+        s.pendingRow = 2;
+        f.window.table().sortRows(VocabularyTable::EnglishColumn, Qt::DescendingOrder);
+        QCOMPARE(s.pendingRow, 0);
+    }
+
     void soundSwitchAndHelp()
     {
         Fixture f;

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QCOMPARE(int(s.orderMode), order);
     }
 
-    void criticalOrderFollowsTheIndex()
+    void criticalOrderFollowsTheTable()
     {
         VocabularyTable t;
         for (int i = 1; i <= 12; ++i)

@@ -8,13 +8,14 @@ MainLayout computeMainLayout(const MainLayoutInput &in)
     const double H = in.client.height();
     MainLayout out;
 
-    // Rules 13 to 23: the panels and the work area, placed whatever the size.
+    // The panels and the work area are placed whatever the size: panels at
+    // the left edge under the toolbar, the work area along the bottom.
     const auto placeTheRest = [&] {
-        out.panel = QPointF(0, in.toolbarTop + in.toolbarHeight);
+        out.panel = QPointF(0, in.toolbarHeight);
         out.workTop = H - 22;
         out.buttonTop = out.workTop - 15;
-        out.helpLeft = in.cleanLeft + in.cleanWidth + 5;
-        out.outcomeLeft = out.helpLeft + in.helpWidth + 5;
+        out.helpLeft = WorkArea::cleanLeft + WorkArea::cleanWidth + 5;
+        out.outcomeLeft = out.helpLeft + WorkArea::buttonSize + 5;
         out.listHeight = std::max(0.0, in.editorOpen ? H - 90 : H - 60);
     };
 

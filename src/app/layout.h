@@ -5,20 +5,29 @@
 #include <QRectF>
 #include <QSizeF>
 
+// Design values of the work area: left edges and sizes that no rule changes.
+namespace WorkArea {
+inline constexpr double fieldHeight = 15;
+inline constexpr double lessonLeft = 5, lessonWidth = 20.25;
+inline constexpr double markLeft = 30, markWidth = 12.75, markHeight = 18;
+inline constexpr double englishLeft = 47.25, englishWidth = 189;
+inline constexpr double otherLeft = 237, otherWidth = 230.25;
+inline constexpr double buttonSize = 12.75;
+inline constexpr double deleteLeft = 6, modifyLeft = 24, addLeft = 42;
+inline constexpr double cleanLeft = 60, cleanWidth = 84.75;
+} // namespace WorkArea
+
 // Where the main window puts its controls for a client area of a given size.
 // All values are in points (1 point = 4/3 pixel); the client area includes the
 // toolbar along its top.
 struct MainLayoutInput
 {
-    QSizeF client; // W x H
-    double toolbarTop = 0;
-    double toolbarHeight = 33;                 // 660 twips
-    QSizeF picture;                            // the background picture
-    double titleWidth = 0;                     // the list title sizes itself to its text
-    double countWidth = 66.75;                 // the row-count label, 1335 twips
-    bool editorOpen = false;                   // toolbar button 6 pressed
-    double cleanLeft = 60, cleanWidth = 84.75; // "Pulisci work area"
-    double helpWidth = 12.75;                  // "?"
+    QSizeF client;             // W x H
+    double toolbarHeight = 33; // 660 twips
+    QSizeF picture;            // the background picture
+    double titleWidth = 0;     // the list title sizes itself to its text
+    double countWidth = 66.75; // the row-count label, 1335 twips
+    bool editorOpen = false;   // toolbar button 6 pressed
 };
 
 struct MainLayout
@@ -43,15 +52,3 @@ struct MainLayout
 };
 
 MainLayout computeMainLayout(const MainLayoutInput &in);
-
-// Design values of the work area: left edges and sizes that no rule changes.
-namespace WorkArea {
-inline constexpr double fieldHeight = 15;
-inline constexpr double lessonLeft = 5, lessonWidth = 20.25;
-inline constexpr double markLeft = 30, markWidth = 12.75, markHeight = 18;
-inline constexpr double englishLeft = 47.25, englishWidth = 189;
-inline constexpr double otherLeft = 237, otherWidth = 230.25;
-inline constexpr double buttonSize = 12.75;
-inline constexpr double deleteLeft = 6, modifyLeft = 24, addLeft = 42;
-inline constexpr double cleanLeft = 60, cleanWidth = 84.75;
-} // namespace WorkArea

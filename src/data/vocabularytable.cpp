@@ -8,12 +8,10 @@ QString rowKey(int row)
 }
 
 VocabularyTable::VocabularyTable(QObject *parent)
-    : QAbstractTableModel(parent),
-      m_headers{QStringLiteral("L"), QStringLiteral("C"), QStringLiteral("INGLESE"),
-                QStringLiteral("MIA LINGUA")},
-      m_otherHeader(QStringLiteral("MIA LINGUA"))
-{
-}
+    : QAbstractTableModel(parent), m_headers{QStringLiteral("L"), QStringLiteral("C"),
+                                             QStringLiteral("INGLESE"),
+                                             QStringLiteral("MIA LINGUA")}
+{}
 
 bool VocabularyTable::appendEntry(const VocabularyEntry &entry)
 {
@@ -146,7 +144,6 @@ void VocabularyTable::sort(int column, Qt::SortOrder order)
 
 void VocabularyTable::setOtherHeader(const QString &header)
 {
-    m_otherHeader = header;
     m_headers[OtherColumn] = header;
     Q_EMIT headerDataChanged(Qt::Horizontal, OtherColumn, OtherColumn);
 }
@@ -177,8 +174,8 @@ QVariant VocabularyTable::headerData(int section, Qt::Orientation orientation, i
     return m_headers.at(section);
 }
 
-bool VocabularyTable::setHeaderData(int section, Qt::Orientation orientation,
-                                    const QVariant &value, int role)
+bool VocabularyTable::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                                    int role)
 {
     if (orientation != Qt::Horizontal || section < 0 || section > 3 ||
         (role != Qt::EditRole && role != Qt::DisplayRole))

@@ -42,7 +42,6 @@ public:
     void sortRows(Column column, Qt::SortOrder order);
     static int compareTexts(const QString &a, const QString &b);
 
-    QString otherHeader() const { return m_otherHeader; }
     void setOtherHeader(const QString &header);
 
     // QAbstractTableModel
@@ -63,5 +62,4 @@ private:
     QList<VocabularyEntry> m_rows;
     QStringList m_memoC;
     QStringList m_headers;
-    QString m_otherHeader;
 };

@@ -1,7 +1,5 @@
 #include "selection.h"
 
-#include <algorithm>
-
 int lessonNumber(const QString &lessonText)
 {
     bool ok = false;
@@ -19,33 +17,17 @@ void buildSelection(VocabularyTable &table, AppState &state, const LessonChoice 
     table.rebuildCriticalIndex();
     state.selection.clear();
 
-    if (order == OrderMode::Critical) {
-        // The critical rows of the chosen lessons in table order. The index
-        // sorts its keys as text, which is row order up to row 9999 only.
-        QList<int> rows;
-        rows.reserve(table.criticalIndex().size());
-        for (const QString &key : table.criticalIndex())
-            rows.append(key.toInt());
-        std::sort(rows.begin(), rows.end());
-        for (int row : std::as_const(rows)) {
-            if (row >= 1 && row <= table.count() &&
-                choice.isChosen(lessonNumber(table.entry(row).lesson))) {
-                state.selection.append(row);
-                ++state.selectedCritical;
-            }
-        }
-        state.selectionPos = -1;
-        return;
-    }
     for (int row = 1; row <= table.count(); ++row) {
         const VocabularyEntry &e = table.entry(row);
-        if (!choice.isChosen(lessonNumber(e.lesson)))
+        // Critical order: the critical rows of the chosen lessons, in table order.
+        if (!choice.isChosen(lessonNumber(e.lesson)) ||
+            (order == OrderMode::Critical && !e.isCritical()))
             continue;
         state.selection.append(row);
         if (e.isCritical())
             ++state.selectedCritical;
     }
-    if (order == OrderMode::Forward)
+    if (order == OrderMode::Forward || order == OrderMode::Critical)
         state.selectionPos = -1;
     else if (order == OrderMode::Backward)
         state.selectionPos = int(state.selection.size());

@@ -25,7 +25,7 @@ struct LessonChoice
 // Rebuilds the critical index of the table and the test selection of the
 // state from the lesson choice and the order, and resets the selection's
 // counters. Orders 1 to 3 list the chosen rows in ascending row order; order
-// 4 lists the chosen critical rows in the order of the critical index.
+// 4 lists the chosen critical rows, also in row order.
 void buildSelection(VocabularyTable &table, AppState &state, const LessonChoice &choice,
                     OrderMode order);
 

@@ -1,19 +1,13 @@
 #include "languagepanel.h"
 
 #include "app/country.h"
+#include "app/gui/units.h"
 
 #include <QButtonGroup>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-int tw(int twips)
-{
-    return twips / 15;
-}
-} // namespace
 
 LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
 {

@@ -3,6 +3,7 @@
 #include "app/country.h"
 #include "app/filenames.h"
 #include "app/gui/languagepanel.h"
+#include "app/gui/units.h"
 #include "app/layout.h"
 #include "data/vocabularyfile.h"
 #include "help/gui/aboutbox.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -41,17 +41,9 @@
 
 namespace {
 // The main window measures in points, its panels in twips; Qt in pixels.
-int pt(double points)
-{
-    return qRound(points * 4.0 / 3.0);
-}
 double toPoints(int pixels)
 {
     return pixels * 3.0 / 4.0;
-}
-int tw(int twips)
-{
-    return twips / 15;
 }
 
 const QString openCaption = QStringLiteral("Aggiorna vocaboli");
@@ -87,8 +79,11 @@ MainWindow::MainWindow(DesktopInterface &desktop, SpeechOutput &speech, QWidget 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("   Parolario"));
     setWindowIcon(QIcon(QStringLiteral(":/main/app-icon.svg")));
-    m_criticalCopies.setParent(this);
-    m_table.setParent(this);
+    // A row number goes stale when rows are removed or reordered: the test
+    // then takes a new entry instead of presenting another row as pending.
+    const auto forgetPending = [this] { m_state.pendingRow = 0; };
+    connect(&m_table, &QAbstractItemModel::rowsRemoved, this, forgetPending);
+    connect(&m_table, &QAbstractItemModel::layoutChanged, this, forgetPending);
 
     buildMenus();
     buildClientArea();
@@ -102,10 +97,7 @@ MainWindow::MainWindow(DesktopInterface &desktop, SpeechOutput &speech, QWidget 
 
     // Design size, then centred and not maximised.
     resize(tw(9480), tw(5940));
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centerOnScreen(this);
 }
 
 MainWindow::~MainWindow() = default;

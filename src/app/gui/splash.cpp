@@ -1,9 +1,9 @@
 #include "splash.h"
 
-#include <QGuiApplication>
+#include "app/gui/units.h"
+
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
 
 Splash::Splash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -38,10 +38,7 @@ Splash::Splash(QWidget *parent)
     bold.setBold(true);
     m_progress->setFont(bold);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centerOnScreen(this);
     m_timer.setSingleShot(true);
     m_timer.setInterval(DelayMs);
     connect(&m_timer, &QTimer::timeout, this, &Splash::timeUp);

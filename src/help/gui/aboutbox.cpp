@@ -1,15 +1,9 @@
 #include "aboutbox.h"
 
+#include "app/gui/units.h"
+
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-// Places are designed in twips; 15 twips make a pixel.
-constexpr int tw(int twips)
-{
-    return twips / 15;
-}
-} // namespace
 
 AboutBox::AboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

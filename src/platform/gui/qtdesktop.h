@@ -14,8 +14,7 @@ public:
     explicit QtDesktop(QWidget *parent = nullptr);
     void setParentWidget(QWidget *parent) { m_parent = parent; }
 
-    Answer message(const QString &text, const QString &title, Buttons buttons,
-                   Icon icon) override;
+    Answer message(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
     QString openFileName(const QString &title, const QString &folder,
                          const QStringList &filters) override;
     QString saveFileName(const QString &title, const QString &folder, const QString &proposedName,

@@ -1,5 +1,6 @@
 #include "optionspanel.h"
 
+#include "app/gui/units.h"
 #include "data/vocabularytable.h"
 
 #include <QButtonGroup>
@@ -10,10 +11,6 @@
 #include <QRadioButton>
 
 namespace {
-int tw(int twips)
-{
-    return twips / 15;
-}
 const QString lightGreen = QStringLiteral("#C0FFC0");
 const QString lightYellow = QStringLiteral("#FFFFC0");
 } // namespace
@@ -37,18 +34,18 @@ OptionsPanel::OptionsPanel(AppState &state, QWidget *parent)
     title->setFont(titleFont);
     title->setGeometry(0, tw(60), width(), tw(300));
 
-    m_frameLezioni = new QGroupBox(QStringLiteral("Lezioni"), this);
-    m_frameLezioni->setObjectName(QStringLiteral("FrameLezioni"));
-    m_frameLezioni->setGeometry(tw(120), tw(360), tw(840), tw(5685));
+    auto *lessons = new QGroupBox(QStringLiteral("Lezioni"), this);
+    lessons->setObjectName(QStringLiteral("FrameLezioni"));
+    lessons->setGeometry(tw(120), tw(360), tw(840), tw(5685));
 
     QFont small = font();
     small.setPointSizeF(8);
     for (int i = 0; i <= 20; ++i) {
         auto *box = new QCheckBox(i == 0 ? QStringLiteral("Tutte") : QStringLiteral("N.%1").arg(i),
-                                  m_frameLezioni);
+                                  lessons);
         box->setObjectName(QStringLiteral("Ckles%1").arg(i));
         box->setFont(small);
-        box->setGeometry(tw(60), tw(330) + i * tw(250) - (i > 0 ? 0 : 0), tw(780), tw(250));
+        box->setGeometry(tw(60), tw(330) + i * tw(250), tw(780), tw(250));
         m_ckles[size_t(i)] = box;
         // clicked is the user's toggle, by mouse or keyboard; changes made by
         // the program go through LessonBoxes and are mirrored by syncBoxes().
@@ -75,17 +72,18 @@ OptionsPanel::OptionsPanel(AppState &state, QWidget *parent)
     }
     m_option[2]->setChecked(true);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("Command5"));
-    m_ok->setToolTip(QStringLiteral("Opzioni impostate"));
-    m_ok->setGeometry(tw(1320), tw(3720), tw(1335), tw(420));
-    connect(m_ok, &QPushButton::clicked, this, &OptionsPanel::okClicked);
+    auto *ok = new QPushButton(QStringLiteral("OK"), this); // Command5
+    ok->setObjectName(QStringLiteral("Command5"));
+    ok->setToolTip(QStringLiteral("Opzioni impostate"));
+    ok->setGeometry(tw(1320), tw(3720), tw(1335), tw(420));
+    connect(ok, &QPushButton::clicked, this, &OptionsPanel::okClicked);
 
-    m_restart = new QPushButton(QStringLiteral("Ricomincia"), this);
-    m_restart->setObjectName(QStringLiteral("Command4"));
-    m_restart->setToolTip(QStringLiteral("Ricomincia con le stesse Opzioni"));
-    m_restart->setGeometry(tw(1320), tw(4320), tw(1335), tw(420));
-    m_restart->setEnabled(false);
+    // Command4: offered in the panel, never enabled.
+    auto *restart = new QPushButton(QStringLiteral("Ricomincia"), this);
+    restart->setObjectName(QStringLiteral("Command4"));
+    restart->setToolTip(QStringLiteral("Ricomincia con le stesse Opzioni"));
+    restart->setGeometry(tw(1320), tw(4320), tw(1335), tw(420));
+    restart->setEnabled(false);
 
     syncBoxes();
     hide();
@@ -116,7 +114,6 @@ void OptionsPanel::selectOrder(OrderMode order)
 void OptionsPanel::orderChosen()
 {
     // A new order: the next step of a test takes a new entry.
-    m_restart->setEnabled(false);
     m_state.pendingRow = 0;
 }
 
@@ -134,7 +131,6 @@ void OptionsPanel::refresh(const VocabularyTable &table)
 
 void OptionsPanel::syncBoxes()
 {
-    m_restart->setEnabled(false);
     for (int i = 0; i <= 20; ++i) {
         m_ckles[size_t(i)]->setChecked(m_boxes.isChecked(i));
         m_ckles[size_t(i)]->setEnabled(m_boxes.isEnabled(i));

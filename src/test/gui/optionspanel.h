@@ -8,9 +8,6 @@
 #include <array>
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class QRadioButton;
 class VocabularyTable;
 
@@ -47,9 +44,6 @@ private:
 
     AppState &m_state;
     LessonBoxes m_boxes;
-    QGroupBox *m_frameLezioni = nullptr;
     std::array<QCheckBox *, 21> m_ckles{};    // Ckles(0) "Tutte", Ckles(1..20) the lessons
     std::array<QRadioButton *, 5> m_option{}; // Option1..Option4 (index 1..4)
-    QPushButton *m_ok = nullptr;              // Command5 "OK"
-    QPushButton *m_restart = nullptr;         // Command4 "Ricomincia", never enabled
 };

@@ -1,30 +1,21 @@
 #include "testwindow.h"
 
 #include "app/gui/mainwindow.h"
+#include "app/gui/units.h"
 #include "history/historylog.h"
 #include "platform/desktop.h"
 #include "speech/speech.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Design positions are in twips.
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 const QString waitingCaption = u"Traduci..."_s;
 
@@ -118,8 +109,12 @@ void TestWindow::buildControls()
     bandiera->setScaledContents(true);
 
     if (from) {
+        // A light yellow with its picture, drawn once (the flag covers most of it).
         QPalette pal = palette();
         pal.setColor(QPalette::Window, QColor(255, 255, 128));
+        const QPixmap picture = QIcon(u":/test/background.svg"_s).pixmap(QSize(600, 400));
+        if (!picture.isNull())
+            pal.setBrush(QPalette::Window, QBrush(QColor(255, 255, 128), picture));
         setPalette(pal);
         setAutoFillBackground(true);
     }
@@ -241,10 +236,7 @@ void TestWindow::buildControls()
 
 void TestWindow::load()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centerOnScreen(this);
     const TestWindowTexts texts = testWindowTexts(direction(), m_main.state().countryCode);
     setWindowTitle(texts.caption);
     Label3->setText(texts.label3);
@@ -437,15 +429,4 @@ void TestWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (bandiera)
         bandiera->setGeometry(rect());
-}
-
-void TestWindow::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (direction() != TestDirection::FromEnglish)
-        return;
-    QPainter painter(this);
-    QSvgRenderer background(u":/test/background.svg"_s);
-    if (background.isValid())
-        background.render(&painter, QRectF(rect()));
 }

@@ -190,8 +190,7 @@ void TestSession::buildAcceptedOwn()
     const int row = m_state.currentRow;
     const QStringList own = nonEmpty(splitAlternatives(answerSide(row)));
     // The entry's own line always leads the synonyms message.
-    m_ownLine = entryLine(m_table.entry(row));
-    m_synonymsText = m_ownLine;
+    m_synonymsText = entryLine(m_table.entry(row)); // the entry's own line first
     // With alternatives of its own the entry accepts each of them; without, its
     // primary answer (a note in brackets is not typed). An empty head is no
     // answer: "(to) go" has only "to" besides it, so it is answered whole.
@@ -301,12 +300,12 @@ TestSession::WaitTick TestSession::waitTick()
     m_secondsElapsed += 1;
     tick.slow = m_secondsElapsed > 10;
     tick.helpOffered = m_wrongTyped && m_secondsElapsed > 10;
-    m_timeLimit = qMax(10, int(m_currentAnswer.size()));
-    tick.timeLimit = m_timeLimit;
-    tick.deduction = m_secondsElapsed / m_timeLimit;
+    const int timeLimit = qMax(10, int(m_currentAnswer.size()));
+    tick.timeLimit = timeLimit;
+    tick.deduction = m_secondsElapsed / timeLimit;
     m_lastDeduction = tick.deduction;
     m_state.addPoints(-tick.deduction);
-    if (m_secondsElapsed > m_timeLimit)
+    if (m_secondsElapsed > timeLimit)
         m_desktop.beep();
     return tick;
 }
@@ -328,14 +327,14 @@ QString TestSession::help()
     const QString &answer = m_currentAnswer;
     if (answer.size() < m_typedLength)
         m_typedLength = int(answer.size());
-    m_hintMask.clear();
+    QString hintMask;
     for (qsizetype i = m_typedLength; i < answer.size(); ++i) {
         const QChar c = answer.at(i);
-        m_hintMask += c == u' ' ? u' ' : (c == u'?' ? u'?' : u'#');
+        hintMask += c == u' ' ? u' ' : (c == u'?' ? u'?' : u'#');
     }
     m_lastDeduction = int(answer.size() / 2);
     m_state.addPoints(-m_lastDeduction);
-    return answer.left(m_typedLength) + m_hintMask;
+    return answer.left(m_typedLength) + hintMask;
 }
 
 void TestSession::markCritical()
@@ -371,24 +370,4 @@ QString TestSession::countersTextAtLoad() const
 QString TestSession::timeLimitCaption(int timeLimit)
 {
     return u"    Prova dall'Inglese ... (Tempo Limite = "_s + QString::number(timeLimit) + u')';
-}
-
-QString TestSession::mineText() const
-{
-    return m_direction == TestDirection::FromEnglish ? m_currentAnswer : m_questionText;
-}
-
-QString TestSession::engText() const
-{
-    return m_direction == TestDirection::FromEnglish ? m_questionText : m_currentAnswer;
-}
-
-QString TestSession::engKey() const
-{
-    return m_direction == TestDirection::FromEnglish ? m_key : m_titleWord;
-}
-
-QString TestSession::mineKey() const
-{
-    return m_direction == TestDirection::FromEnglish ? QString() : m_key;
 }

@@ -48,8 +48,6 @@ public:
     // The end of the test: empties the selection and says so. The caller then
     // rebuilds the selection with the options of the main window.
     void endTest();
-    void buildAcceptedOwn();
-    void findSynonyms();
 
     // --- Typing ---
     struct Change
@@ -86,35 +84,21 @@ public:
     QString questionText() const { return m_questionText; }
     QString lessonText() const; // "Lez/Num 03/12"
     bool criticalWhenPresented() const { return m_criticalWhenPresented; }
-    bool awaitingAnswer() const { return m_awaiting; }
     QString countersText() const;       // after an answer: the critical figure with its changes
     QString countersTextAtLoad() const; // at load: the critical figure of the selection
     QString synonymsTitle() const;
     static QString timeLimitCaption(int timeLimit);
 
-    // --- Per-entry values, under their own names ---
-    QString currentAnswer() const { return m_currentAnswer; } // mineText / engText
-    QString lastMatch() const { return m_currentAnswer; }     // lastMatchMine / lastMatchEng
-    QString mineText() const;
-    QString engText() const;
-    QString engKey() const;
-    QString mineKey() const;
+    // --- Per-entry values ---
+    QString lastMatch() const { return m_currentAnswer; } // the answer being matched
     const QStringList &acceptedAnswers() const { return m_acceptedAnswers; }
-    QString synonymsText() const { return m_synonymsText; }
-    QString ownLine() const { return m_ownLine; }
-    QString testOld() const { return m_testOld; }
-    QString hintMask() const { return m_hintMask; }
-    int secondsElapsed() const { return m_secondsElapsed; }
-    int secondsSinceAnswer() const { return m_secondsSinceAnswer; }
-    int blinkCount() const { return m_blinkCount; }
-    int typedLength() const { return m_typedLength; }
-    bool wrongTyped() const { return m_wrongTyped; }
     int lastDeduction() const { return m_lastDeduction; }
-    int timeLimit() const { return m_timeLimit; }
 
     static constexpr int CorrectBeeps = 40;
 
 private:
+    void buildAcceptedOwn();
+    void findSynonyms();
     QString questionSide(int row) const;
     QString answerSide(int row) const;
 
@@ -129,9 +113,7 @@ private:
     QString m_titleWord;     // word named in the synonyms box title
     QStringList m_acceptedAnswers;
     QString m_synonymsText;
-    QString m_ownLine;
     QString m_testOld;
-    QString m_hintMask;
     bool m_criticalWhenPresented = false;
     bool m_awaiting = false; // an entry is presented and not yet answered
     bool m_wrongTyped = false;
@@ -140,5 +122,4 @@ private:
     int m_secondsSinceAnswer = 0;
     int m_blinkCount = 0;
     int m_lastDeduction = 0;
-    int m_timeLimit = 0;
 };

@@ -162,6 +162,23 @@ QString historyReadFailureText(const QString &logPath, const QString &reason)
         .arg(QDir::toNativeSeparators(logPath), reason);
 }
 
+namespace {
+// Appends lines to the log of the vocabulary; on success the pending lines are
+// written too. A failure is shown and the pending lines stay.
+bool writeToLog(AppState &state, const QStringList &lines, DesktopInterface &desktop)
+{
+    const QString logPath = historyLogPath(state.currentFilePath);
+    QString reason;
+    if (!appendHistoryLine(logPath, lines, &reason)) {
+        desktop.message(historyWriteFailureText(logPath, reason), {}, DesktopInterface::Buttons::Ok,
+                        DesktopInterface::Icon::Critical);
+        return false;
+    }
+    state.pendingHistoryLines.clear();
+    return true;
+}
+} // namespace
+
 bool recordHistoryLine(AppState &state, const VocabularyTable &table, DesktopInterface &desktop)
 {
     if (state.doneCount == 0)
@@ -171,27 +188,13 @@ bool recordHistoryLine(AppState &state, const VocabularyTable &table, DesktopInt
         state.pendingHistoryLines.append(line);
         return true;
     }
-    const QString logPath = historyLogPath(state.currentFilePath);
-    QString reason;
-    if (!appendHistoryLine(logPath, state.pendingHistoryLines + QStringList{line}, &reason)) {
-        desktop.message(historyWriteFailureText(logPath, reason), {}, DesktopInterface::Buttons::Ok,
-                        DesktopInterface::Icon::Critical);
-        return false;
-    }
-    state.pendingHistoryLines.clear();
-    return true;
+    // Lines kept from before go first, so the log stays in order.
+    return writeToLog(state, state.pendingHistoryLines + QStringList{line}, desktop);
 }
 
 void flushPendingHistory(AppState &state, DesktopInterface &desktop)
 {
     if (state.pendingHistoryLines.isEmpty() || state.currentFilePath.isEmpty())
         return;
-    const QString logPath = historyLogPath(state.currentFilePath);
-    QString reason;
-    if (!appendHistoryLine(logPath, state.pendingHistoryLines, &reason)) {
-        desktop.message(historyWriteFailureText(logPath, reason), {}, DesktopInterface::Buttons::Ok,
-                        DesktopInterface::Icon::Critical);
-        return;
-    }
-    state.pendingHistoryLines.clear();
+    writeToLog(state, state.pendingHistoryLines, desktop);
 }

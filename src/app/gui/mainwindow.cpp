@@ -517,14 +517,13 @@ void MainWindow::startVocabulary()
 void MainWindow::menuNuovo_Click()
 {
     // New opens the editor: a study list or the history still open would
-    // leave its menus and its pressed button behind the editor.
-    const std::pair<QAction *, const char16_t *> views[] = {
-        {m_cmd.menuLeggi, u"Chiudi lettura"},
-        {m_cmd.menuAscolta, u"Chiudi ascolto"},
-        {m_cmd.menuStoria, u"Nascondi la storia delle prove"}};
-    for (const auto &[action, closeCaption] : views)
-        if (action->text() == QString::fromUtf16(closeCaption))
-            action->trigger();
+    // leave its menus and its pressed button behind the editor. Each one is
+    // closed by its own command; its pressed button tells that it is open.
+    const std::pair<int, QAction *> views[] = {
+        {3, m_cmd.menuStoria}, {4, m_cmd.menuLeggi}, {5, m_cmd.menuAscolta}};
+    for (const auto &[button, command] : views)
+        if (m_cmd.button[size_t(button)]->isChecked())
+            command->trigger();
     hideRules();
     if (m_state.dialogFolder.isEmpty())
         m_state.dialogFolder = QDir::currentPath();

@@ -132,15 +132,13 @@ void QtDesktop::playWave(const QString &bareName)
     // skip it so a wrong letter never stalls the window.
     if (QMediaDevices::defaultAudioOutput().isNull())
         return;
-    QString path = resolveSound(bareName);
+    const QString path = resolveSound(bareName);
     if (path.isEmpty())
         return;
-    if (path.startsWith(u':')) {
-        // QSoundEffect wants a file or qrc URL; a qrc URL works directly.
-        path = QStringLiteral("qrc") + path;
-    }
     QSoundEffect effect;
-    effect.setSource(path.startsWith(u'q') ? QUrl(path) : QUrl::fromLocalFile(path));
+    // The built-in copy is a resource, which QSoundEffect reads through a qrc URL.
+    const bool builtIn = path.startsWith(u':');
+    effect.setSource(builtIn ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
     QEventLoop loop;
     QTimer bound;
     bound.setSingleShot(true);

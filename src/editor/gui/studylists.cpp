@@ -67,11 +67,7 @@ void StudyListsController::menuLeggi_Click()
                        QStringLiteral("Totale voci = "),
                        QStringLiteral("Solo i Critici ("),
                        false};
-    m_main.hideRules();
-    if (cmd.menuLeggi->text() == readOpen)
-        openView(reading);
-    else
-        closeView(reading);
+    toggleView(reading);
 }
 
 void StudyListsController::menuAscolta_click()
@@ -87,11 +83,17 @@ void StudyListsController::menuAscolta_click()
                          QStringLiteral("Totale voci ="),
                          QStringLiteral("Soli i Critici ("),
                          true};
+    toggleView(listening);
+}
+
+void StudyListsController::toggleView(const View &view)
+{
     m_main.hideRules();
-    if (cmd.menuAscolta->text() == listenOpen)
-        openView(listening);
+    // The item's caption tells whether the view is closed.
+    if (view.item->text() == view.openCaption)
+        openView(view);
     else
-        closeView(listening);
+        closeView(view);
 }
 
 void StudyListsController::openView(const View &view)

@@ -27,6 +27,7 @@ public Q_SLOTS:
 
 private:
     struct View;
+    void toggleView(const View &view);
     void openView(const View &view);
     void closeView(const View &view);
     void speakRow(const VocabularyEntry &entry, const QString &failure);

@@ -3,7 +3,7 @@
 #include "data/vocabularyfile.h"
 #include "data/vocabularytable.h"
 #include "platform/desktop.h"
-#include "test/testsession.h"
+#include "quiz/quizsession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +63,7 @@ static void BM_PresentEntry(benchmark::State &state)
         s.selection.append(i);
     s.orderMode = OrderMode::Random;
     QuietDesktop desktop;
-    TestSession session(TestDirection::FromEnglish, s, table, desktop);
+    QuizSession session(TestDirection::FromEnglish, s, table, desktop);
     qsizetype accepted = 0;
     for (auto _ : state) {
         s.pendingRow = 0;

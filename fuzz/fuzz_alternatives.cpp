@@ -6,7 +6,7 @@
 #include "data/entrysyntax.h"
 #include "data/vocabularyfile.h"
 #include "fuzzcheck.h"
-#include "test/alternatives.h"
+#include "quiz/alternatives.h"
 
 #include <QByteArray>
 

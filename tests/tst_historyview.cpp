@@ -2,8 +2,8 @@
 #include "data/vocabularyfile.h"
 #include "history/historylog.h"
 #include "mainwindowfixture.h"
-#include "test/gui/testcontroller.h"
-#include "test/gui/testwindow.h"
+#include "quiz/gui/quizcontroller.h"
+#include "quiz/gui/quizwindow.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -51,12 +51,12 @@ class TestHistoryView : public QObject
         QTest::mouseClick(f.cmd.button[1], Qt::LeftButton);
         return path;
     }
-    static TestWindow *testWindow(Fixture &f)
+    static QuizWindow *testWindow(Fixture &f)
     {
-        return f.window.findChild<TestController *>()->window();
+        return f.window.findChild<QuizController *>()->window();
     }
     // Opens the test into English from the menu "Prova".
-    static TestWindow *openTest(Fixture &f)
+    static QuizWindow *openTest(Fixture &f)
     {
         f.cmd.menuToEng->trigger();
         return testWindow(f);
@@ -215,7 +215,7 @@ private Q_SLOTS:
         clickHistoryButton(f);
 
         const qint64 size = QFileInfo(log).size();
-        TestWindow *w = openTest(f);
+        QuizWindow *w = openTest(f);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         QTRY_VERIFY(!testWindow(f));
         QCOMPARE(QFileInfo(log).size(), size);
@@ -242,7 +242,7 @@ private Q_SLOTS:
         openVocabulary(f, QStringLiteral("protetto.eng"));
         f.window.show();
         f.window.state().doneCount = 1;
-        TestWindow *w = openTest(f);
+        QuizWindow *w = openTest(f);
         QVERIFY(!f.window.isVisible());
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         QTRY_VERIFY(!testWindow(f));

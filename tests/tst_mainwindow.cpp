@@ -2,7 +2,7 @@
 #include "data/vocabularyfile.h"
 #include "entries.h"
 #include "mainwindowfixture.h"
-#include "test/gui/optionspanel.h"
+#include "quiz/gui/optionspanel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "test/selection.h"
+#include "quiz/selection.h"
 
 #include <QTest>
 

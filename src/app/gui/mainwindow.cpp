@@ -12,8 +12,8 @@
 #include "history/historylog.h"
 #include "platform/desktop.h"
 #include "speech/speech.h"
-#include "test/gui/optionspanel.h"
-#include "test/selection.h"
+#include "quiz/gui/optionspanel.h"
+#include "quiz/selection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +37,7 @@
 #include "editor/gui/editorcontroller.h"
 #include "editor/gui/studylists.h"
 #include "history/gui/historycontroller.h"
-#include "test/gui/testcontroller.h"
+#include "quiz/gui/quizcontroller.h"
 
 namespace {
 // The main window measures in points, its panels in twips; Qt in pixels.
@@ -90,7 +90,7 @@ MainWindow::MainWindow(DesktopInterface &desktop, SpeechOutput &speech, QWidget 
     buildToolbar();
 
     // The controllers of the editor, the study lists, the history and the tests.
-    new TestController(*this);
+    new QuizController(*this);
     new EditorController(*this);
     new StudyListsController(*this);
     new HistoryController(*this);

@@ -1,6 +1,6 @@
 #include "fakedesktop.h"
-#include "test/alternatives.h"
-#include "test/testsession.h"
+#include "quiz/alternatives.h"
+#include "quiz/quizsession.h"
 
 #include <QTest>
 
@@ -25,30 +25,30 @@ struct Fixture
         state.points = 1000;
         state.soundsOn = true;
     }
-    TestSession session(TestDirection direction = TestDirection::FromEnglish)
+    QuizSession session(TestDirection direction = TestDirection::FromEnglish)
     {
-        return TestSession(direction, state, table, desktop);
+        return QuizSession(direction, state, table, desktop);
     }
     // Presents row `row` as "Vai!" would after taking it from the selection.
-    void present(TestSession &s, int row)
+    void present(QuizSession &s, int row)
     {
         state.currentRow = row;
         state.pendingRow = row;
         s.presentEntry();
     }
-    static void type(TestSession &s, const QString &text)
+    static void type(QuizSession &s, const QString &text)
     {
         for (qsizetype n = 1; n <= text.size(); ++n)
             s.textChanged(text.left(n));
     }
-    static void ticks(TestSession &s, int n)
+    static void ticks(QuizSession &s, int n)
     {
         for (int i = 0; i < n; ++i)
             s.waitTick();
     }
 };
 
-class TestTestSession : public QObject
+class TestQuizSession : public QObject
 {
     Q_OBJECT
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
             f.desktop.randoms.enqueue(r);
         for (int c : cancels)
             f.desktop.answers.enqueue(c ? Answer::Cancel : Answer::Ok);
-        TestSession s = f.session();
+        QuizSession s = f.session();
 
         QStringList got;
         for (int i = 0; i < steps; ++i) {
@@ -180,7 +180,7 @@ private Q_SLOTS:
     void pendingEntryComesAgain()
     {
         Fixture f({{"01", " ", "a", "x"}, {"01", " ", "b", "y"}, {"01", " ", "c", "z"}});
-        TestSession s = f.session();
+        QuizSession s = f.session();
         QVERIFY(s.nextEntry());
         QVERIFY(s.nextEntry()); // not answered: the same entry, the position stays
         QCOMPARE(f.state.currentRow, 1);
@@ -195,7 +195,7 @@ private Q_SLOTS:
     void endOfTestEmptiesSelection()
     {
         Fixture f({{"01", " ", "a", "x"}});
-        TestSession s = f.session();
+        QuizSession s = f.session();
         s.endTest();
         QVERIFY(f.state.selection.isEmpty());
         QCOMPARE(f.desktop.boxes.size(), 1);
@@ -280,7 +280,7 @@ private Q_SLOTS:
 
         Fixture f(rows);
         f.state.selection = selection;
-        TestSession s =
+        QuizSession s =
             f.session(intoEnglish ? TestDirection::IntoEnglish : TestDirection::FromEnglish);
         f.present(s, row);
         QCOMPARE(s.acceptedAnswers(), accepted);
@@ -339,11 +339,11 @@ private Q_SLOTS:
 
         Fixture f({{"01", " ", "house", "casa"}, {"01", " ", "house", "cane"}});
         f.state.soundsOn = soundsOn;
-        TestSession s = f.session();
+        QuizSession s = f.session();
         f.present(s, 1);
         QString got;
         for (const QString &typed : changes) {
-            const TestSession::Change c = s.textChanged(typed);
+            const QuizSession::Change c = s.textChanged(typed);
             QVERIFY(!c.correct);
             QVERIFY(c.wrong || !c.alert);
             got += !c.wrong ? '.' : (c.alert ? 'r' : 'R');
@@ -357,7 +357,7 @@ private Q_SLOTS:
         Fixture f({{"01", " ", "house", "casa"}, {"01", " ", "house", "dimora"}});
         f.state.doneCount = 3;
         f.state.selectedCritical = 2;
-        TestSession s = f.session();
+        QuizSession s = f.session();
         f.present(s, 1);
         Fixture::type(s, "cas");
         QCOMPARE(f.desktop.beeps, 0);
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(s.countersText(), "Fatti =4 Critici =2");
 
         // A trailing blank still matches, but the answer has been counted.
-        const TestSession::Change again = s.textChanged("casa ");
+        const QuizSession::Change again = s.textChanged("casa ");
         QVERIFY(!again.correct);
         QCOMPARE(f.desktop.beeps, 40);
         QCOMPARE(f.state.points, 1004);
@@ -384,7 +384,7 @@ private Q_SLOTS:
     void typingBeforeAnEntryCountsNothing()
     {
         Fixture f({{"01", " ", "house", "casa"}});
-        TestSession s = f.session();
+        QuizSession s = f.session();
         s.load();
         QVERIFY(s.textChanged("x").wrong);
         QVERIFY(!s.textChanged("").correct);
@@ -422,22 +422,22 @@ private Q_SLOTS:
         QFETCH(QString, caption);
 
         Fixture f({{"01", " ", "q", answer}});
-        TestSession s = f.session();
+        QuizSession s = f.session();
         f.present(s, 1);
-        TestSession::WaitTick last;
+        QuizSession::WaitTick last;
         for (int i = 0; i < ticks; ++i)
             last = s.waitTick();
         QCOMPARE(1000 - f.state.points, lost);
         QCOMPARE(f.desktop.beeps, beeps);
         QCOMPARE(last.slow, slow);
-        QCOMPARE(TestSession::timeLimitCaption(last.timeLimit), caption);
+        QCOMPARE(QuizSession::timeLimitCaption(last.timeLimit), caption);
         QCOMPARE(s.lastDeduction(), last.deduction);
     }
 
     void helpOfferedOnlyForWrongTextAfterTenSeconds()
     {
         Fixture f({{"01", " ", "q", "casa"}});
-        TestSession s = f.session();
+        QuizSession s = f.session();
         f.present(s, 1);
         s.textChanged("x");
         Fixture::ticks(s, 10);
@@ -449,7 +449,7 @@ private Q_SLOTS:
     void help()
     {
         Fixture f({{"01", " ", "how are you?", "come stai?"}});
-        TestSession s = f.session();
+        QuizSession s = f.session();
         f.present(s, 1);
         Fixture::type(s, "comi");
         QCOMPARE(s.help(), "come ####?");
@@ -497,7 +497,7 @@ private Q_SLOTS:
 
         Fixture f({{"01", mark, "house", "casa"}, {"01", "c", "tree", "albero"}});
         f.state.selectedCritical = 2;
-        TestSession s = f.session();
+        QuizSession s = f.session();
         f.present(s, 1);
         QCOMPARE(s.criticalWhenPresented(), mark == "c");
         Fixture::ticks(s, ticks);
@@ -513,7 +513,7 @@ private Q_SLOTS:
     void pointsSaturate()
     {
         Fixture f({{"01", " ", "q", "casa"}});
-        TestSession s = f.session();
+        QuizSession s = f.session();
         f.state.points = -32760;
         f.present(s, 1);
         Fixture::ticks(s, 40); // 0*9 + 1*10 + 2*10 + 3*10 + 4 = 64 points
@@ -542,12 +542,12 @@ private Q_SLOTS:
         QFETCH(int, country);
         QFETCH(QString, caption);
         QFETCH(QString, label3);
-        const TestWindowTexts t = testWindowTexts(
+        const QuizWindowTexts t = testWindowTexts(
             intoEnglish ? TestDirection::IntoEnglish : TestDirection::FromEnglish, country);
         QCOMPARE(t.caption, caption);
         QCOMPARE(t.label3, label3);
     }
 };
 
-QTEST_GUILESS_MAIN(TestTestSession)
-#include "tst_testsession.moc"
+QTEST_GUILESS_MAIN(TestQuizSession)
+#include "tst_quizsession.moc"

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "test/testsession.h"
+#include "quiz/quizsession.h"
 
 #include <QObject>
 #include <QPointer>
 
 class MainWindow;
-class TestWindow;
+class QuizWindow;
 
 // Opens the test windows from the menu "Prova" and the toolbar: the main
 // window hides while a test window is open and comes back when it closes.
-class TestController : public QObject
+class QuizController : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestController(MainWindow &main);
-    ~TestController() override;
+    explicit QuizController(MainWindow &main);
+    ~QuizController() override;
 
     // The open test window, or none.
-    TestWindow *window() const;
+    QuizWindow *window() const;
 
 public Q_SLOTS:
     void menuToMine_Click(); // Form2: from English
@@ -28,5 +28,5 @@ private:
     void open(TestDirection direction);
 
     MainWindow &m_main;
-    QPointer<TestWindow> m_window;
+    QPointer<QuizWindow> m_window;
 };

@@ -1,8 +1,8 @@
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
 #include "fakedesktop.h"
-#include "test/gui/testcontroller.h"
-#include "test/gui/testwindow.h"
+#include "quiz/gui/quizcontroller.h"
+#include "quiz/gui/quizwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +25,7 @@ static QString runningTimers()
 {
     QStringList names;
     for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *w = qobject_cast<TestWindow *>(top); w && w->isVisible())
+        if (auto *w = qobject_cast<QuizWindow *>(top); w && w->isVisible())
             for (QTimer *t : {w->Timer1, w->Timer2, w->Timer3})
                 if (t->isActive())
                     names << t->objectName();
@@ -57,7 +57,7 @@ struct HookedSpeech : FakeSpeech
 // The test windows opened from a main window with a German vocabulary of three
 // entries (the second critical), driven through their controls; the timers are
 // ticked by hand.
-class TestTestWindow : public QObject
+class TestQuizWindow : public QObject
 {
     Q_OBJECT
 
@@ -73,13 +73,13 @@ class TestTestWindow : public QObject
             desktop.openResults.enqueue(file);
             main.commands().menuApri->trigger();
         }
-        TestWindow *open(TestDirection direction)
+        QuizWindow *open(TestDirection direction)
         {
             if (direction == TestDirection::FromEnglish)
                 main.commands().button[9]->click();
             else
                 main.commands().menuToEng->trigger();
-            return main.findChild<TestController *>()->window();
+            return main.findChild<QuizController *>()->window();
         }
         QString logPath() const { return file.chopped(4) + ".log"; }
         QByteArray log() const
@@ -104,7 +104,7 @@ class TestTestWindow : public QObject
         return path;
     }
 
-    static void answer(TestWindow *w, const QString &text)
+    static void answer(QuizWindow *w, const QString &text)
     {
         QTest::keyClicks(w->answerBox(), text);
     }
@@ -116,7 +116,7 @@ private Q_SLOTS:
     {
         Fixture f(vocabulary());
         f.main.show();
-        TestWindow *w = f.open(TestDirection::FromEnglish);
+        QuizWindow *w = f.open(TestDirection::FromEnglish);
         QVERIFY(w);
         QCOMPARE(w->objectName(), "Form2");
         QVERIFY(w->isVisible());
@@ -162,7 +162,7 @@ private Q_SLOTS:
         // Enter in the answer box is "Ritorno": the window closes, the line is written.
         QTest::keyClick(w->Textit, Qt::Key_Return);
         QVERIFY(f.main.isVisible());
-        QTRY_VERIFY(f.main.findChild<TestController *>()->window() == nullptr);
+        QTRY_VERIFY(f.main.findChild<QuizController *>()->window() == nullptr);
         const QList<QByteArray> lines = f.log().split('\n');
         QCOMPARE(lines.size(), 2); // one line and the empty rest after its CR LF
         QVERIFY(lines[0].endsWith(";3;1; TUTTE;1;1004;1\r"));
@@ -174,7 +174,7 @@ private Q_SLOTS:
         Fixture f(vocabulary());
         f.main.state().orderMode = OrderMode::Backward;
         f.main.state().selectionPos = 3;
-        TestWindow *w = f.open(TestDirection::IntoEnglish);
+        QuizWindow *w = f.open(TestDirection::IntoEnglish);
         QCOMPARE(w->objectName(), "Form3");
         QCOMPARE(w->windowTitle(), "   Prova dal Tedesco all'Inglese");
         QCOMPARE(w->Label3->text(), "D A L    T E D E S C O");
@@ -237,7 +237,7 @@ private Q_SLOTS:
     void endOfListAndPendingEntry()
     {
         Fixture f(vocabulary());
-        TestWindow *w = f.open(TestDirection::FromEnglish);
+        QuizWindow *w = f.open(TestDirection::FromEnglish);
         for (const char *a : {"Haus", "Hund"}) {
             QTest::mouseClick(w->Command1, Qt::LeftButton);
             answer(w, a);
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(w->Textin->text(), "good morning");
         w->close();
-        QTRY_VERIFY(f.main.findChild<TestController *>()->window() == nullptr);
+        QTRY_VERIFY(f.main.findChild<QuizController *>()->window() == nullptr);
         QCOMPARE(f.log().count('\n'), 1);
 
         // Reopened, it comes again; then the end of the list, cancelled.
@@ -272,7 +272,7 @@ private Q_SLOTS:
     void noHistoryWithoutAnswers()
     {
         Fixture f(vocabulary());
-        TestWindow *w = f.open(TestDirection::IntoEnglish);
+        QuizWindow *w = f.open(TestDirection::IntoEnglish);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         const MainWindow::Controls &c = f.main.controls();
         for (QLineEdit *box : {c.LEZ, c.CRI, c.INGL, c.ITAL})
@@ -291,7 +291,7 @@ private Q_SLOTS:
     {
         Fixture f(vocabulary());
         f.main.state().soundsOn = true;
-        TestWindow *w = f.open(TestDirection::FromEnglish);
+        QuizWindow *w = f.open(TestDirection::FromEnglish);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         answer(w, "Haus");
         QTest::mouseClick(w->Command1, Qt::LeftButton); // "dog", critical: blinking
@@ -326,7 +326,7 @@ private Q_SLOTS:
         f.speech.whileSpeaking = nullptr;
         QVERIFY(w->close());
         QVERIFY(!w->Timer1->isActive() && !w->Timer2->isActive() && !w->Timer3->isActive());
-        QTRY_VERIFY(f.main.findChild<TestController *>()->window() == nullptr);
+        QTRY_VERIFY(f.main.findChild<QuizController *>()->window() == nullptr);
     }
 
     void saveAfterReturnStillSaves()
@@ -337,7 +337,7 @@ private Q_SLOTS:
         f.main.commands().menuSalva->trigger();
         QVERIFY(!f.main.commands().menuSalva->isEnabled());
 
-        TestWindow *w = f.open(TestDirection::FromEnglish);
+        QuizWindow *w = f.open(TestDirection::FromEnglish);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         QVERIFY(f.main.isVisible());
         QCOMPARE(f.desktop.saveDialogs.size(), 1);
@@ -349,5 +349,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTestWindow)
-#include "tst_testwindow.moc"
+QTEST_MAIN(TestQuizWindow)
+#include "tst_quizwindow.moc"

@@ -1,4 +1,4 @@
-#include "testwindow.h"
+#include "quizwindow.h"
 
 #include "app/gui/mainwindow.h"
 #include "app/gui/units.h"
@@ -46,10 +46,10 @@ QFont sideLabelFont()
 // runs an event loop that would still deliver timer ticks: the running timers
 // are stopped for that time and started again afterwards with a full interval,
 // unless something started them meanwhile or the window was closed.
-class TestWindow::TimerHold
+class QuizWindow::TimerHold
 {
 public:
-    explicit TimerHold(TestWindow &window) : m_window(&window)
+    explicit TimerHold(QuizWindow &window) : m_window(&window)
     {
         window.m_busy = true;
         for (QTimer *t : {window.Timer1, window.Timer2, window.Timer3}) {
@@ -73,11 +73,11 @@ public:
     Q_DISABLE_COPY_MOVE(TimerHold)
 
 private:
-    QPointer<TestWindow> m_window;
+    QPointer<QuizWindow> m_window;
     QList<QTimer *> m_held;
 };
 
-TestWindow::TestWindow(TestDirection direction, MainWindow &main)
+QuizWindow::QuizWindow(TestDirection direction, MainWindow &main)
     : QWidget(nullptr, Qt::Window), m_main(main),
       m_session(direction, main.state(), main.table(), main.desktop())
 {
@@ -86,19 +86,19 @@ TestWindow::TestWindow(TestDirection direction, MainWindow &main)
     load();
 }
 
-TestWindow::~TestWindow() = default;
+QuizWindow::~QuizWindow() = default;
 
-QLineEdit *TestWindow::answerBox() const
+QLineEdit *QuizWindow::answerBox() const
 {
     return direction() == TestDirection::FromEnglish ? Textit : Textin;
 }
 
-QLineEdit *TestWindow::questionBox() const
+QLineEdit *QuizWindow::questionBox() const
 {
     return direction() == TestDirection::FromEnglish ? Textin : Textit;
 }
 
-void TestWindow::buildControls()
+void QuizWindow::buildControls()
 {
     const bool from = direction() == TestDirection::FromEnglish;
     setObjectName(from ? u"Form2"_s : u"Form3"_s);
@@ -214,14 +214,14 @@ void TestWindow::buildControls()
     timer(Timer2, u"Timer2"_s, 1000);
     timer(Timer3, u"Timer3"_s, 500);
 
-    connect(Command1, &QPushButton::clicked, this, &TestWindow::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &TestWindow::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &TestWindow::Command3_Click);
-    connect(Voce, &QPushButton::clicked, this, &TestWindow::Voce_Click);
-    connect(Timer1, &QTimer::timeout, this, &TestWindow::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &TestWindow::Timer2_Timer);
-    connect(Timer3, &QTimer::timeout, this, &TestWindow::Timer3_Timer);
-    connect(answerBox(), &QLineEdit::textChanged, this, &TestWindow::answerChanged);
+    connect(Command1, &QPushButton::clicked, this, &QuizWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QuizWindow::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &QuizWindow::Command3_Click);
+    connect(Voce, &QPushButton::clicked, this, &QuizWindow::Voce_Click);
+    connect(Timer1, &QTimer::timeout, this, &QuizWindow::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &QuizWindow::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, &QuizWindow::Timer3_Timer);
+    connect(answerBox(), &QLineEdit::textChanged, this, &QuizWindow::answerChanged);
     // In Form2 "Ritorno" is the default button: Enter in a text box ends the test.
     if (from)
         for (QLineEdit *box : {Textin, Textit, aiuto})
@@ -234,10 +234,10 @@ void TestWindow::buildControls()
     setTabOrder(answerBox(), Command1);
 }
 
-void TestWindow::load()
+void QuizWindow::load()
 {
     centerOnScreen(this);
-    const TestWindowTexts texts = testWindowTexts(direction(), m_main.state().countryCode);
+    const QuizWindowTexts texts = testWindowTexts(direction(), m_main.state().countryCode);
     setWindowTitle(texts.caption);
     Label3->setText(texts.label3);
     if (!texts.flag.isEmpty()) {
@@ -258,12 +258,12 @@ void TestWindow::load()
     ImOhi->hide();
 }
 
-void TestWindow::showPoints()
+void QuizWindow::showPoints()
 {
     labpunti->setText(QString::number(m_main.state().points));
 }
 
-void TestWindow::setCommand1Pictures(const QString &picture, const QString &disabledPicture)
+void QuizWindow::setCommand1Pictures(const QString &picture, const QString &disabledPicture)
 {
     m_command1Picture = picture;
     m_command1DisabledPicture = disabledPicture;
@@ -274,7 +274,7 @@ void TestWindow::setCommand1Pictures(const QString &picture, const QString &disa
     Command1->setIcon(icon);
 }
 
-void TestWindow::Command1_Click()
+void QuizWindow::Command1_Click()
 {
     Voce->hide();
     setCursor(Qt::WaitCursor);
@@ -313,9 +313,9 @@ void TestWindow::Command1_Click()
     unsetCursor();
 }
 
-void TestWindow::answerChanged(const QString &typed)
+void QuizWindow::answerChanged(const QString &typed)
 {
-    const TestSession::Change change = m_session.textChanged(typed);
+    const QuizSession::Change change = m_session.textChanged(typed);
     QPalette pal = answerBox()->palette();
     pal.setColor(QPalette::Text, change.wrong ? Qt::red : Qt::black);
     answerBox()->setPalette(pal);
@@ -339,9 +339,9 @@ void TestWindow::answerChanged(const QString &typed)
     m_session.showSynonyms();
 }
 
-void TestWindow::Timer1_Timer()
+void QuizWindow::Timer1_Timer()
 {
-    const TestSession::WaitTick tick = m_session.waitTick();
+    const QuizSession::WaitTick tick = m_session.waitTick();
     if (Command1->text() == waitingCaption && tick.slow) {
         setCommand1Pictures(m_command1Picture, facePicture(3));
         Command1->setText(u"Sei lento!"_s);
@@ -352,11 +352,11 @@ void TestWindow::Timer1_Timer()
         Command2->hide();
         aiuto->hide();
     }
-    setWindowTitle(TestSession::timeLimitCaption(tick.timeLimit));
+    setWindowTitle(QuizSession::timeLimitCaption(tick.timeLimit));
     showPoints();
 }
 
-void TestWindow::Timer2_Timer()
+void QuizWindow::Timer2_Timer()
 {
     if (!m_session.answeredTick())
         return;
@@ -365,14 +365,14 @@ void TestWindow::Timer2_Timer()
     Timer2->stop();
 }
 
-void TestWindow::Timer3_Timer()
+void QuizWindow::Timer3_Timer()
 {
     const bool hai = m_session.blinkTick();
     ImHai->setVisible(hai);
     ImOhi->setVisible(!hai);
 }
 
-void TestWindow::Command2_Click()
+void QuizWindow::Command2_Click()
 {
     aiuto->show();
     aiuto->setText(m_session.help());
@@ -380,7 +380,7 @@ void TestWindow::Command2_Click()
     answerBox()->setFocus();
 }
 
-void TestWindow::Voce_Click()
+void QuizWindow::Voce_Click()
 {
     bool spoken = false;
     {
@@ -392,7 +392,7 @@ void TestWindow::Voce_Click()
                                  DesktopInterface::Buttons::Ok, DesktopInterface::Icon::Critical);
 }
 
-void TestWindow::Command3_Click()
+void QuizWindow::Command3_Click()
 {
     MainWindow &main = m_main;
     main.show();
@@ -404,7 +404,7 @@ void TestWindow::Command3_Click()
     main.state().skipNextSave = false;
 }
 
-void TestWindow::closeEvent(QCloseEvent *event)
+void QuizWindow::closeEvent(QCloseEvent *event)
 {
     // The close box is not answered while a text is spoken or a sound plays:
     // the handler that waits for them still needs the window.
@@ -424,7 +424,7 @@ void TestWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TestWindow::resizeEvent(QResizeEvent *event)
+void QuizWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (bandiera)

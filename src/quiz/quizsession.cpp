@@ -1,4 +1,4 @@
-#include "testsession.h"
+#include "quizsession.h"
 
 #include "alternatives.h"
 #include "platform/desktop.h"
@@ -19,66 +19,66 @@ QStringList nonEmpty(QStringList answers)
 
 } // namespace
 
-TestWindowTexts testWindowTexts(TestDirection direction, int countryCode)
+QuizWindowTexts testWindowTexts(TestDirection direction, int countryCode)
 {
     const bool from = direction == TestDirection::FromEnglish;
     switch (countryCode) {
     case Italy:
-        return from ? TestWindowTexts{u"   Prova dall'Inglese all'Italiano"_s,
+        return from ? QuizWindowTexts{u"   Prova dall'Inglese all'Italiano"_s,
                                       u"A L L '   I T A L I A N O"_s, u":/flags/italy.svg"_s}
-                    : TestWindowTexts{u"   Prova dall'Italiano all'Inglese"_s,
+                    : QuizWindowTexts{u"   Prova dall'Italiano all'Inglese"_s,
                                       u"D A L L'   I T A L I A N O"_s,
                                       {}};
     case France:
-        return from ? TestWindowTexts{u"   Prova dall'Inglese al Francese"_s,
+        return from ? QuizWindowTexts{u"   Prova dall'Inglese al Francese"_s,
                                       u"A L    F R A N C E S E"_s, u":/flags/france.svg"_s}
-                    : TestWindowTexts{u"   Prova dal Francese all'Inglese"_s,
+                    : QuizWindowTexts{u"   Prova dal Francese all'Inglese"_s,
                                       u"D A L    F R A N C E S E"_s,
                                       {}};
     case Germany:
-        return from ? TestWindowTexts{u"   Prova dell'Inglese al Tedesco"_s,
+        return from ? QuizWindowTexts{u"   Prova dell'Inglese al Tedesco"_s,
                                       u"A L   T E D E S C O"_s, u":/flags/germany.svg"_s}
-                    : TestWindowTexts{
+                    : QuizWindowTexts{
                           u"   Prova dal Tedesco all'Inglese"_s, u"D A L    T E D E S C O"_s, {}};
     case Spain:
-        return from ? TestWindowTexts{u"   Prova dall'Inglese allo Spagnolo"_s,
+        return from ? QuizWindowTexts{u"   Prova dall'Inglese allo Spagnolo"_s,
                                       u"A L L O   S P A G N O L O"_s, u":/flags/spain.svg"_s}
-                    : TestWindowTexts{u"   Prova dallo Spagnolo all'Inglese"_s,
+                    : QuizWindowTexts{u"   Prova dallo Spagnolo all'Inglese"_s,
                                       u"D A L L O    S P A G N O L O"_s,
                                       {}};
     default:
-        return from ? TestWindowTexts{u"   Prova dall'Inglese alla Mia Lingua"_s,
+        return from ? QuizWindowTexts{u"   Prova dall'Inglese alla Mia Lingua"_s,
                                       u"A L L A   M I A   L I N G U A"_s, u":/flags/others.svg"_s}
-                    : TestWindowTexts{u"   Prova dalla Mia Lingua all'Inglese"_s,
+                    : QuizWindowTexts{u"   Prova dalla Mia Lingua all'Inglese"_s,
                                       u"D A L L A    M I A    L I N G U A"_s,
                                       {}};
     }
 }
 
-TestSession::TestSession(TestDirection direction, AppState &state, VocabularyTable &table,
+QuizSession::QuizSession(TestDirection direction, AppState &state, VocabularyTable &table,
                          DesktopInterface &desktop)
     : m_direction(direction), m_state(state), m_table(table), m_desktop(desktop)
 {}
 
-void TestSession::load()
+void QuizSession::load()
 {
     m_lastDeduction = 0;
     m_blinkCount = 0;
 }
 
-QString TestSession::questionSide(int row) const
+QString QuizSession::questionSide(int row) const
 {
     const VocabularyEntry &e = m_table.entry(row);
     return m_direction == TestDirection::FromEnglish ? e.english : e.other;
 }
 
-QString TestSession::answerSide(int row) const
+QString QuizSession::answerSide(int row) const
 {
     const VocabularyEntry &e = m_table.entry(row);
     return m_direction == TestDirection::FromEnglish ? e.other : e.english;
 }
 
-bool TestSession::nextEntry()
+bool QuizSession::nextEntry()
 {
     AppState &s = m_state;
     // A pending row that no longer exists (rows were deleted since) is dropped.
@@ -158,7 +158,7 @@ bool TestSession::nextEntry()
     return true;
 }
 
-void TestSession::endTest()
+void QuizSession::endTest()
 {
     m_awaiting = false;
     m_state.selection.clear();
@@ -166,7 +166,7 @@ void TestSession::endTest()
                       u"Scegli nuove Opzioni dalla finestra principale del programma"_s);
 }
 
-void TestSession::presentEntry()
+void QuizSession::presentEntry()
 {
     const int row = m_state.currentRow;
     m_criticalWhenPresented = m_table.entry(row).isCritical();
@@ -185,7 +185,7 @@ void TestSession::presentEntry()
     m_awaiting = true;
 }
 
-void TestSession::buildAcceptedOwn()
+void QuizSession::buildAcceptedOwn()
 {
     const int row = m_state.currentRow;
     const QStringList own = nonEmpty(splitAlternatives(answerSide(row)));
@@ -197,7 +197,7 @@ void TestSession::buildAcceptedOwn()
     m_acceptedAnswers = own.size() > 1 ? own : nonEmpty({m_currentAnswer});
 }
 
-void TestSession::findSynonyms()
+void QuizSession::findSynonyms()
 {
     const int current = m_state.currentRow;
     m_key = synonymKey(m_questionText);
@@ -237,7 +237,7 @@ void TestSession::findSynonyms()
     }
 }
 
-TestSession::Change TestSession::textChanged(const QString &typed)
+QuizSession::Change QuizSession::textChanged(const QString &typed)
 {
     Change change;
     m_typedLength = int(typed.size());
@@ -282,19 +282,19 @@ TestSession::Change TestSession::textChanged(const QString &typed)
     return change;
 }
 
-void TestSession::showSynonyms()
+void QuizSession::showSynonyms()
 {
     if (m_acceptedAnswers.size() >= 2)
         m_desktop.message(m_synonymsText, synonymsTitle(), DesktopInterface::Buttons::Ok,
                           DesktopInterface::Icon::Information);
 }
 
-QString TestSession::synonymsTitle() const
+QString QuizSession::synonymsTitle() const
 {
     return u"Sinonimi di:  "_s + m_titleWord + u" (entro le Lezioni scelte)"_s;
 }
 
-TestSession::WaitTick TestSession::waitTick()
+QuizSession::WaitTick QuizSession::waitTick()
 {
     WaitTick tick;
     m_secondsElapsed += 1;
@@ -310,19 +310,19 @@ TestSession::WaitTick TestSession::waitTick()
     return tick;
 }
 
-bool TestSession::answeredTick()
+bool QuizSession::answeredTick()
 {
     m_secondsSinceAnswer += 1;
     return m_secondsSinceAnswer > 5;
 }
 
-bool TestSession::blinkTick()
+bool QuizSession::blinkTick()
 {
     m_blinkCount += 1;
     return m_blinkCount % 2 == 0;
 }
 
-QString TestSession::help()
+QString QuizSession::help()
 {
     const QString &answer = m_currentAnswer;
     if (answer.size() < m_typedLength)
@@ -337,37 +337,37 @@ QString TestSession::help()
     return answer.left(m_typedLength) + hintMask;
 }
 
-void TestSession::markCritical()
+void QuizSession::markCritical()
 {
     m_table.markCritical(m_state.currentRow);
     m_state.netCleared -= 1;
 }
 
-void TestSession::clearCritical()
+void QuizSession::clearCritical()
 {
     if (m_table.clearCritical(m_state.currentRow))
         m_state.netCleared += 1;
 }
 
-QString TestSession::lessonText() const
+QString QuizSession::lessonText() const
 {
     return u"Lez/Num "_s + m_table.entry(m_state.currentRow).lesson + u'/' +
            QString::number(m_state.currentRow);
 }
 
-QString TestSession::countersText() const
+QString QuizSession::countersText() const
 {
     return u"Fatti ="_s + QString::number(m_state.doneCount) + u" Critici ="_s +
            QString::number(m_state.selectedCritical - m_state.netCleared);
 }
 
-QString TestSession::countersTextAtLoad() const
+QString QuizSession::countersTextAtLoad() const
 {
     return u"Fatti ="_s + QString::number(m_state.doneCount) + u" Critici ="_s +
            QString::number(m_state.selectedCritical);
 }
 
-QString TestSession::timeLimitCaption(int timeLimit)
+QString QuizSession::timeLimitCaption(int timeLimit)
 {
     return u"    Prova dall'Inglese ... (Tempo Limite = "_s + QString::number(timeLimit) + u')';
 }

@@ -13,13 +13,13 @@ class DesktopInterface;
 enum class TestDirection { FromEnglish, IntoEnglish };
 
 // The texts a test window shows for the user's language.
-struct TestWindowTexts
+struct QuizWindowTexts
 {
     QString caption; // window caption until the first tick of the answer timer
     QString label3;  // names the user's-language side
     QString flag;    // resource path of the flag picture and window icon
 };
-TestWindowTexts testWindowTexts(TestDirection direction, int countryCode);
+QuizWindowTexts testWindowTexts(TestDirection direction, int countryCode);
 
 // Everything a test window decides, without the window: which entry comes next,
 // which answers it accepts, how each change of the typed text is judged, what
@@ -27,10 +27,10 @@ TestWindowTexts testWindowTexts(TestDirection direction, int countryCode);
 // window owns the timers and the controls and calls these per event. Points,
 // counters, the selection and the pending entry live in the shared state and
 // survive the window; the rest lives as long as one window.
-class TestSession
+class QuizSession
 {
 public:
-    TestSession(TestDirection direction, AppState &state, VocabularyTable &table,
+    QuizSession(TestDirection direction, AppState &state, VocabularyTable &table,
                 DesktopInterface &desktop);
 
     TestDirection direction() const { return m_direction; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/appstate.h"
-#include "test/selection.h"
+#include "quiz/selection.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test/testsession.h"
+#include "quiz/quizsession.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -13,16 +13,16 @@ class QTimer;
 
 // A test window: Form2 ("FromEnglish", the English text is shown and the
 // user types the translation) or Form3 ("IntoEnglish", the other way round).
-// It turns clicks, typing and timer ticks into calls on its TestSession and
+// It turns clicks, typing and timer ticks into calls on its QuizSession and
 // shows the outcome. It deletes itself when closed.
-class TestWindow : public QWidget
+class QuizWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TestWindow(TestDirection direction, MainWindow &main);
-    ~TestWindow() override;
+    QuizWindow(TestDirection direction, MainWindow &main);
+    ~QuizWindow() override;
 
-    TestSession &session() { return m_session; }
+    QuizSession &session() { return m_session; }
     TestDirection direction() const { return m_session.direction(); }
     // The box the user types the answer into (Textit in Form2, Textin in Form3)
     // and the one showing the question.
@@ -71,7 +71,7 @@ private:
     void showPoints();
 
     MainWindow &m_main;
-    TestSession m_session;
+    QuizSession m_session;
     QString m_command1Picture, m_command1DisabledPicture;
     bool m_unloaded = false;
     // Speaking or playing a sound: the window stands still and cannot be closed.

@@ -56,19 +56,25 @@ public:
     QStringList texts() const;
 };
 
-// A speech engine that records what it was asked to say and fails on demand.
+// A speech engine that records what it was asked to say and fails on demand:
+// `fail` makes every speak() fail, `available` = false stands for a machine
+// with no engine or no audio output (isAvailable() says so; speaking fails).
 class FakeSpeech : public SpeechOutput
 {
 public:
     QStringList spoken;
     bool fail = false;
+    bool available = true;
+    bool isAvailable() override { return available; }
     bool speak(const QString &text) override
     {
         spoken.append(text);
-        return !fail;
+        return available && !fail;
     }
     QString errorText() const override
     {
+        if (!available)
+            return QStringLiteral("nessuna uscita audio disponibile");
         return fail ? QStringLiteral("guasto simulato") : QString();
     }
 };

@@ -13,12 +13,19 @@ class QtSpeech : public SpeechOutput
 public:
     QtSpeech();
     ~QtSpeech() override;
+    bool isAvailable() override;
     bool speak(const QString &text) override;
     QString errorText() const override { return m_error; }
 
     static constexpr int TimeBoundMs = 30000;
+    // How long the end of a text waits for the engine to turn Ready after its
+    // final playback error.
+    static constexpr int EndGraceMs = 1000;
 
 private:
+    bool createEngine();
+    void setEngineError();
+
     std::unique_ptr<QTextToSpeech> m_engine;
     QString m_error;
 };

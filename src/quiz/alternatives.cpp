@@ -77,6 +77,48 @@ QString primaryAnswer(const QString &answerSide)
     return head.trimmed().isEmpty() ? answer.trimmed() : head;
 }
 
+namespace {
+
+// The text without the parts enclosed in the given brackets (an unclosed one
+// runs to the end), blanks single and none at either end.
+QString withoutEnclosed(const QString &text)
+{
+    QString kept;
+    QChar closing;
+    for (const QChar c : text) {
+        if (!closing.isNull()) {
+            if (c == closing)
+                closing = QChar();
+            continue;
+        }
+        if (c == u'(' || c == u'[') {
+            closing = c == u'(' ? u')' : u']';
+            kept += u' ';
+            continue;
+        }
+        kept += c;
+    }
+    return kept.simplified();
+}
+
+QString withoutBrackets(QString text)
+{
+    for (const QChar bracket : {u'(', u')', u'[', u']'})
+        text.replace(bracket, u' ');
+    return text.simplified();
+}
+
+} // namespace
+
+QString spokenText(const QString &englishSide)
+{
+    const QStringList own = splitAlternatives(englishSide);
+    const QString answer =
+        own.size() > 1 && !own.first().isEmpty() ? own.first() : primaryAnswer(englishSide);
+    const QString spoken = withoutEnclosed(answer);
+    return spoken.isEmpty() ? withoutBrackets(answer) : spoken;
+}
+
 QString synonymKey(const QString &questionSide)
 {
     const QString key = questionSide.trimmed();

@@ -25,6 +25,12 @@ QString synonymKey(const QString &questionSide);
 // One line of the synonyms message: "(Lez.03)   house (home) = casa".
 QString entryLine(const VocabularyEntry &entry);
 
+// What dictation speaks of an English side: the first answer the test accepts
+// (the head before its alternatives, or the primary answer), without the notes
+// in square brackets and parentheses, blanks between words single. When only
+// notes are left ("(to)"), their words are spoken without the brackets.
+QString spokenText(const QString &englishSide);
+
 // The text without blanks at its end.
 QString withoutTrailingBlanks(const QString &text);
 

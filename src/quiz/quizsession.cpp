@@ -2,6 +2,7 @@
 
 #include "alternatives.h"
 #include "platform/desktop.h"
+#include "speech/speech.h"
 
 #include <vector>
 
@@ -21,6 +22,9 @@ QStringList nonEmpty(QStringList answers)
 
 QuizWindowTexts testWindowTexts(TestDirection direction, int countryCode)
 {
+    // Dictation names no language of the user's: its picture is a sound wave.
+    if (direction == TestDirection::Dictation)
+        return {u"   Dettato dall'Inglese"_s, u"A S C O L T A"_s, u":/test/dictation.svg"_s};
     const bool from = direction == TestDirection::FromEnglish;
     switch (countryCode) {
     case Italy:
@@ -53,6 +57,26 @@ QuizWindowTexts testWindowTexts(TestDirection direction, int countryCode)
                                       u"D A L L A    M I A    L I N G U A"_s,
                                       {}};
     }
+}
+
+QString englishSideCaption(TestDirection direction)
+{
+    switch (direction) {
+    case TestDirection::FromEnglish:
+        return u"D A L L'     I N G L E S E"_s;
+    case TestDirection::IntoEnglish:
+        return u"A L L'   I N G L E S E"_s;
+    case TestDirection::Dictation:
+        return u"S C R I V I   I N   I N G L E S E"_s;
+    }
+    return {};
+}
+
+QString testRefusal(TestDirection direction, SpeechOutput &speech)
+{
+    if (direction == TestDirection::Dictation && !speech.isAvailable())
+        return u"La voce non è disponibile: il dettato ha bisogno dell'audio"_s;
+    return {};
 }
 
 QuizSession::QuizSession(TestDirection direction, AppState &state, VocabularyTable &table,
@@ -171,6 +195,7 @@ void QuizSession::presentEntry()
     const int row = m_state.currentRow;
     m_criticalWhenPresented = m_table.entry(row).isCritical();
     m_questionText = withoutTrailingBlanks(questionSide(row));
+    m_spokenText = ::spokenText(m_table.entry(row).english);
     m_currentAnswer = primaryAnswer(answerSide(row));
     m_synonymsText.clear();
     m_acceptedAnswers.clear();

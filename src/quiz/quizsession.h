@@ -7,10 +7,16 @@
 #include <QStringList>
 
 class DesktopInterface;
+class SpeechOutput;
 
-// The two tests: from English into the user's language (window Form2) and from
-// the user's language into English (window Form3).
-enum class TestDirection { FromEnglish, IntoEnglish };
+// The tests: from English into the user's language (window Form2), from the
+// user's language into English (window Form3), and dictation, which is the test
+// into English with the question heard instead of read: the English text is
+// spoken and typed. Dictation takes the same entries in the same order, with
+// the same questions at the end of the list, accepts the same answers (the
+// English side, its alternatives and synonyms), and counts points, time, help,
+// critical marks and the history line alike; its question box stays empty.
+enum class TestDirection { FromEnglish, IntoEnglish, Dictation };
 
 // The texts a test window shows for the user's language.
 struct QuizWindowTexts
@@ -20,6 +26,13 @@ struct QuizWindowTexts
     QString flag;    // resource path of the flag picture and window icon
 };
 QuizWindowTexts testWindowTexts(TestDirection direction, int countryCode);
+// The caption over the English box (Label2): above the question in the test
+// from English, above the answer in the other two.
+QString englishSideCaption(TestDirection direction);
+
+// Why a test window cannot open, or an empty text when it can: dictation needs
+// speech that can be heard (an engine and an audio output).
+QString testRefusal(TestDirection direction, SpeechOutput &speech);
 
 // Everything a test window decides, without the window: which entry comes next,
 // which answers it accepts, how each change of the typed text is judged, what
@@ -81,7 +94,13 @@ public:
     void clearCritical();
 
     // --- What the window shows ---
-    QString questionText() const { return m_questionText; }
+    // The question box: empty in dictation, where the question is heard.
+    QString questionText() const
+    {
+        return m_direction == TestDirection::Dictation ? QString() : m_questionText;
+    }
+    // What dictation speaks for the presented entry (at once, and on "Ripeti").
+    QString spokenText() const { return m_spokenText; }
     QString lessonText() const; // "Lez/Num 03/12"
     bool criticalWhenPresented() const { return m_criticalWhenPresented; }
     QString countersText() const;       // after an answer: the critical figure with its changes
@@ -108,6 +127,7 @@ private:
     DesktopInterface &m_desktop;
 
     QString m_questionText;
+    QString m_spokenText;
     QString m_currentAnswer; // the answer being matched, also the last match
     QString m_key;           // synonym search key of the question
     QString m_titleWord;     // word named in the synonyms box title

@@ -1,8 +1,8 @@
 #include "qtspeech.h"
 
+#include <QAudioDevice>
 #include <QEventLoop>
 #include <QLocale>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTextToSpeech>
 #include <QTimer>

@@ -19,19 +19,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                  QStringLiteral("Il vocabolario (.eng) da aprire all'avvio."),
                                  QStringLiteral("[FILE]"));
 
+    // Each outcome is one branch below; an error is the error, then the help.
     CommandLine result;
-    QString error;
-    if (!parser.parse(arguments))
-        error = parser.errorText();
-    else if (parser.positionalArguments().size() > 1)
-        error = QStringLiteral("Si può aprire un solo vocabolario alla volta.");
-
-    if (!error.isEmpty()) {
+    const auto fail = [&](const QString &error) {
         const QString program = arguments.isEmpty() ? QStringLiteral("parolario")
                                                     : QFileInfo(arguments.first()).fileName();
         result.outcome = CommandLine::Outcome::Error;
         result.text =
             program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + parser.helpText();
+    };
+    if (!parser.parse(arguments)) {
+        fail(parser.errorText());
     } else if (parser.isSet(helpOption)) {
         result.outcome = CommandLine::Outcome::Help;
         result.text = parser.helpText();
@@ -39,6 +37,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.outcome = CommandLine::Outcome::Version;
         result.text = QCoreApplication::applicationName() + u' ' +
                       QCoreApplication::applicationVersion() + u'\n';
+    } else if (parser.positionalArguments().size() > 1) {
+        fail(QStringLiteral("Si può aprire un solo vocabolario alla volta."));
     } else if (!parser.positionalArguments().isEmpty()) {
         result.vocabularyFile = parser.positionalArguments().constFirst();
     }

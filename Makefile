@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 # The short fuzz run that `make test` ends with: each target from its seeds.
 TEST_FUZZ_SECONDS ?= 20
 
-.PHONY: deps build run test asan-test bench fuzz clean
+.PHONY: deps build run test asan-test bench fuzz package clean
 
 deps:
 	@scripts/install-deps
@@ -37,6 +37,13 @@ bench: deps
 
 fuzz: deps
 	@scripts/fuzz $(FUZZ_SECONDS)
+
+# The Debian package, from a release build installed under /usr.
+package: deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@cd build/package && cpack
+	@ls build/package/parolario_*.deb
 
 clean:
 	rm -rf build

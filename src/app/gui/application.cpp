@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "app/commandline.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/splash.h"
 #include "platform/gui/qtdesktop.h"
@@ -31,13 +32,31 @@ bool displayAvailable()
     return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
 }
 
-// Qt's own texts (the buttons of the message boxes, the file dialogs) in Italian.
-void installItalianQtTexts(QApplication &app)
+// Qt's own texts (the buttons of the message boxes, the file dialogs, the
+// command-line errors) in Italian.
+void installItalianQtTexts(QCoreApplication &app)
 {
     auto *qtTexts = new QTranslator(&app);
     if (qtTexts->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
+}
+// Names the program, puts Qt's texts in Italian and reads the command line.
+CommandLine readCommandLine(QCoreApplication &app)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Parolario"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PAROLARIO_VERSION));
+    installItalianQtTexts(app);
+    return parseCommandLine(QCoreApplication::arguments());
+}
+
+// Prints the help, the version or the error of the command line; returns the exit status.
+int answerCommandLine(const CommandLine &commandLine)
+{
+    const QByteArray text = commandLine.text.toLocal8Bit();
+    std::fputs(text.constData(),
+               commandLine.outcome == CommandLine::Outcome::Error ? stderr : stdout);
+    return commandLine.exitStatus();
 }
 } // namespace
 
@@ -46,16 +65,24 @@ int runParolario(int argc, char *argv[])
     // Resources live in the static gui library; keep them linked in.
     Q_INIT_RESOURCE(parolario);
 
-    // Without a display Qt would abort with a long message; say it in one sentence.
+    // Without a display Qt would abort with a long message; say it in one
+    // sentence. The help and the version need no display.
     if (!displayAvailable()) {
+        QCoreApplication app(argc, argv);
+        const CommandLine commandLine = readCommandLine(app);
+        if (commandLine.outcome != CommandLine::Outcome::Start)
+            return answerCommandLine(commandLine);
         std::fputs("Parolario needs a display and none is available here: run it on a desktop, "
                    "or start it with xvfb-run.\n",
                    stderr);
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Parolario"));
-    installItalianQtTexts(app);
+    // Qt's own options (-platform, -style ...) are gone from the arguments by now.
+    const CommandLine commandLine = readCommandLine(app);
+    if (commandLine.outcome != CommandLine::Outcome::Start)
+        return answerCommandLine(commandLine);
+    QGuiApplication::setDesktopFileName(QStringLiteral(PAROLARIO_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/app-icon.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
 

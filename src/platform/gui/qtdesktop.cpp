@@ -1,5 +1,7 @@
 #include "qtdesktop.h"
 
+#include "platform/soundfiles.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAudioDevice>
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
@@ -113,17 +114,7 @@ QString QtDesktop::saveFileName(const QString &title, const QString &folder,
 
 QString QtDesktop::resolveSound(const QString &bareName)
 {
-    const QFileInfo local(QDir::current().filePath(bareName));
-    if (local.isFile())
-        return local.absoluteFilePath();
-    const QString own =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sounds/") + bareName);
-    if (QFileInfo(own).isFile())
-        return own;
-    const QString builtIn = QStringLiteral(":/sounds/") + bareName;
-    if (QFileInfo(builtIn).isFile())
-        return builtIn;
-    return {};
+    return findSoundFile(bareName, QDir::currentPath(), QCoreApplication::applicationDirPath());
 }
 
 void QtDesktop::playWave(const QString &bareName)

@@ -25,8 +25,8 @@ public:
     QDateTime now() const override;
     int randomBounded(int bound) override;
 
-    // Where a bare sound name is looked up: the working directory first, then
-    // the program's own data folder, then the built-in copy.
+    // Where a bare sound name is looked up (findSoundFile), from the working
+    // directory and the program's folder.
     static QString resolveSound(const QString &bareName);
 
 private:

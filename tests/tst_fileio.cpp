@@ -207,9 +207,9 @@ private Q_SLOTS:
             QVERIFY(writeAll(path, log));
 
         QString reason;
-        const bool ok =
-            appendHistoryLine(path, {QStringLiteral("14/12/2026;09:00:00;09:10:00;3;0; TUTTE;5;1050;0")},
-                              &reason, diskWithRoom(room, 4096));
+        const bool ok = appendHistoryLine(
+            path, {QStringLiteral("14/12/2026;09:00:00;09:10:00;3;0; TUTTE;5;1050;0")}, &reason,
+            diskWithRoom(room, 4096));
         QCOMPARE(ok, room < 0);
         QCOMPARE(reason, ok ? QString() : noSpace);
         QCOMPARE(readAll(path), after);

@@ -95,7 +95,7 @@ bool parseEntryLine(QStringView line, VocabularyEntry &entry, RejectedLine &reje
         entry.other = std::move(other);
         return true;
     }
-    rejected.reason = !lessonOk                                 ? RejectedLine::Reason::Lesson
+    rejected.reason = !lessonOk                               ? RejectedLine::Reason::Lesson
                       : checkEntrySyntax(english, other) != 0 ? RejectedLine::Reason::Brackets
                                                               : RejectedLine::Reason::Form;
     // Columns 1-4 as the lesson rule left them (a line of three has no column 4).
@@ -221,7 +221,8 @@ ReadResult readVocabularyFile(const QString &path)
         break;
     case FileReadResult::Status::NotAFile:
         result.error = cannotOpen.arg(
-            path, QStringLiteral("non è un file di dati (è una cartella, una pipe o un dispositivo)"));
+            path,
+            QStringLiteral("non è un file di dati (è una cartella, una pipe o un dispositivo)"));
         break;
     case FileReadResult::Status::TooLarge:
         result.error = cannotOpen.arg(

@@ -50,8 +50,8 @@ struct ReadResult
 constexpr qint64 MaxVocabularyFileBytes = 64 * 1024 * 1024;
 
 // Reads a whole vocabulary file, which must be a regular file of at most
-// MaxVocabularyFileBytes; anything else is refused before it is read. Shows nothing: the caller reports the
-// rejected lines (rejectedLineMessage) and a truncation (truncatedFileMessage).
+// MaxVocabularyFileBytes; anything else is refused before it is read. Shows nothing: the caller
+// reports the rejected lines (rejectedLineMessage) and a truncation (truncatedFileMessage).
 ReadResult readVocabularyFile(const QString &path);
 VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes);
 

@@ -116,8 +116,8 @@ bool replaceFileContents(const QString &path, QByteArrayView bytes, QString *rea
 bool appendToFile(const QString &path, QByteArrayView bytes, QString *reason,
                   const SystemWrite &write)
 {
-    const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    const Descriptor file(::open(QFile::encodeName(path).constData(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     struct stat status = {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
         tell(reason, systemErrorText(errno));

@@ -25,7 +25,7 @@ QString joined(const HistoryRecord &record, qsizetype separators)
 
 const QString &scratch(const char *name)
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(scratchFolderTemplate());
     static QString paths[2] = {dir.filePath(QStringLiteral("read.log")),
                                dir.filePath(QStringLiteral("written.log"))};
     return paths[name[0] == 'w' ? 1 : 0];

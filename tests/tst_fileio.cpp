@@ -1,5 +1,6 @@
 #include "data/vocabularyfile.h"
 #include "fakedesktop.h"
+#include "fulldisk.h"
 #include "history/historylog.h"
 #include "mainwindowfixture.h"
 #include "platform/fileio.h"
@@ -13,7 +14,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -46,27 +46,6 @@ QList<VocabularyEntry> vocabulary(int rows, const QString &word)
                         QStringLiteral("%1 number %2").arg(word).arg(i),
                         QStringLiteral("parola numero %1").arg(i)});
     return entries;
-}
-
-// The system write of a disk with `room` bytes left: it takes what still
-// fits, at most `piece` bytes a call, and then fails with ENOSPC. A negative
-// room never runs out.
-SystemWrite diskWithRoom(qint64 room, qint64 piece)
-{
-    auto written = std::make_shared<qint64>(0);
-    return [=](int fd, const char *data, qint64 size) -> qint64 {
-        qint64 take = std::min(size, piece);
-        if (room >= 0)
-            take = std::min(take, room - *written);
-        if (take <= 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const ssize_t n = ::write(fd, data, size_t(take));
-        if (n > 0)
-            *written += n;
-        return n;
-    };
 }
 
 const QString noSpace = QStringLiteral("No space left on device");

@@ -209,7 +209,7 @@ VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes)
 ReadResult readVocabularyFile(const QString &path)
 {
     ReadResult result;
-    FileReadResult file = readRegularFile(path, MaxVocabularyFileBytes);
+    const FileReadResult file = readRegularFile(path, MaxVocabularyFileBytes);
     const QString cannotOpen = QStringLiteral("Impossibile aprire il file %1: %2");
     switch (file.status) {
     case FileReadResult::Status::Read:

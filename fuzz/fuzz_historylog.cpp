@@ -1,11 +1,14 @@
 // The history log reader fed arbitrary bytes, and the writer and reader in
 // agreement: a line split into its fields joins back into the same line, and
-// every line of nine fields the writer appends reads back as those fields.
+// every line of nine fields the writer appends reads back as those fields,
+// whole, or not at all when the disk fills up.
 
+#include "../tests/support/fulldisk.h"
 #include "fuzzcheck.h"
 #include "history/historylog.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -25,7 +28,7 @@ QString joined(const HistoryRecord &record, qsizetype separators)
 
 const QString &scratch(const char *name)
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(scratchFolderTemplate());
     static QString paths[2] = {dir.filePath(QStringLiteral("read.log")),
                                dir.filePath(QStringLiteral("written.log"))};
     return paths[name[0] == 'w' ? 1 : 0];
@@ -86,5 +89,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const HistoryReadResult back = readHistoryFile(scratch("written"));
     require(back.error.isEmpty() && back.records == QList<HistoryRecord>{fields, fields},
             "appended lines read back as their nine fields", shown(written.first()));
+
+    // A third append on a disk that fills up at a byte taken from the input:
+    // the log gets the whole line or stays as it was.
+    QFile log(scratch("written"));
+    require(log.open(QIODevice::ReadOnly), "the log can be read");
+    const QByteArray before = log.readAll();
+    log.close();
+    const qint64 room = qint64(qHash(bytes) % size_t(written.first().size() + 4)) - 1;
+    const bool appended =
+        appendHistoryLine(scratch("written"), written, &reason, diskWithRoom(room, 64));
+    require(appended || !reason.isEmpty(), "a failed append says why");
+    require(log.open(QIODevice::ReadOnly), "the log can be read again");
+    const QByteArray after = log.readAll();
+    require(appended ? after.size() > before.size() && after.startsWith(before) : after == before,
+            "an append writes the whole line or leaves the log as it was", shown(written.first()));
     return 0;
 }

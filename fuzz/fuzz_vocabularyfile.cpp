@@ -1,13 +1,20 @@
 // The vocabulary file reader fed arbitrary bytes. Besides not crashing, every
 // table it accepts must survive a save: it can be written, reads back as the
-// same table, and writing that again gives the same bytes.
+// same table, and writing that again gives the same bytes. The save itself
+// goes to a disk that fills up at a byte chosen from the input: the file is
+// then either the new bytes (and the save said so) or still the old ones.
 
+#include "../tests/support/fulldisk.h"
 #include "data/entrysyntax.h"
 #include "data/vocabularyfile.h"
 #include "data/vocabularytable.h"
 #include "fuzzcheck.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +40,35 @@ void checkEntry(const VocabularyEntry &e)
     require(normalizeEntryText(e.english) == e.english && normalizeEntryText(e.other) == e.other,
             "normalising an accepted text again changes nothing", d);
     require(checkEntrySyntax(e.english, e.other) == 0, "accepted texts pass the bracket check", d);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    require(file.open(QIODevice::ReadOnly), "the saved file can be read");
+    return file.readAll();
+}
+
+// Replaces the file of the previous run with `written` on a disk with room
+// for a number of bytes taken from the input (or enough room).
+void saveOnFillingDisk(const QByteArray &input, const QByteArray &written)
+{
+    static QTemporaryDir dir(scratchFolderTemplate());
+    static const QString path = dir.filePath(QStringLiteral("v.eng"));
+    if (!QFile::exists(path))
+        require(replaceFileContents(path, "@@ 1\r\n", nullptr), "the first file can be written");
+    const QByteArray old = fileBytes(path);
+    const qint64 room = qint64(qHash(input) % size_t(written.size() + 2)) - 1;
+    const qint64 piece = qint64(qHash(input, 1) % 8192) + 1;
+    QString reason;
+    const bool saved = replaceFileContents(path, written, &reason, diskWithRoom(room, piece));
+    require(saved == (room < 0 || room >= written.size()),
+            "a save succeeds exactly when every byte fits", reason);
+    require(saved || !reason.isEmpty(), "a failed save says why");
+    require(fileBytes(path) == (saved ? written : old),
+            "the file holds the new bytes after a save, else the old ones");
+    require(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("v.eng")},
+            "no temporary file is left behind");
 }
 
 } // namespace
@@ -73,5 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     require(vocabularyFileBytes(again.entries, country) == written,
             "saving the table read back gives the same bytes");
+    saveOnFillingDisk(bytes, written);
     return 0;
 }

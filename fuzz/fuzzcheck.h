@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdio>
@@ -24,4 +26,14 @@ inline QString shown(const QString &text)
         out += c.unicode() < 0x20 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'))
                                   : QString(c);
     return out + QStringLiteral("»");
+}
+
+// Where a target keeps its scratch files: in memory where the system has such
+// a folder, since every file the program writes is synced to the disk, which
+// would slow each run down to the pace of the disk.
+inline QString scratchFolderTemplate()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    return (memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath()) +
+           QStringLiteral("/parolario-fuzz-XXXXXX");
 }

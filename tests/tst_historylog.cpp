@@ -201,7 +201,8 @@ private Q_SLOTS:
     }
 
     // A log that cannot be written or read (here a folder stands in its
-    // place): a critical box names it, the lines kept for a save stay kept.
+    // place): a critical box names it, the lines kept for a save stay kept,
+    // and the new line is kept behind them.
     void unusableLog()
     {
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("blocked.log")));
@@ -216,7 +217,8 @@ private Q_SLOTS:
         flushPendingHistory(state, desktop);
         QCOMPARE(state.pendingHistoryLines, QStringList{"kept"});
         QVERIFY(!recordHistoryLine(state, table, desktop));
-        QCOMPARE(state.pendingHistoryLines, QStringList{"kept"});
+        QCOMPARE(state.pendingHistoryLines,
+                 QStringList({"kept", historyLine(state, table, desktop.now())}));
         QCOMPARE(desktop.boxes.size(), 2);
         for (const FakeDesktop::Box &box : desktop.boxes) {
             QVERIFY2(
@@ -226,10 +228,10 @@ private Q_SLOTS:
             QCOMPARE(box.icon, DesktopInterface::Icon::Critical);
         }
 
-        // Reading shows what it can: the kept line, and the reason.
+        // Reading shows what it can: the kept lines, and the reason.
         const HistoryReadResult read = loadHistory(state);
         QVERIFY(!read.error.isEmpty());
-        QCOMPARE(read.records.size(), 1);
+        QCOMPARE(read.records.size(), 2);
         QCOMPARE(read.records[0][0], QStringLiteral("kept"));
     }
 };

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -269,33 +270,43 @@ private Q_SLOTS:
     }
 
     // Lines whose texts cannot stay in the table as read: brackets misused,
-    // or normalised texts that would not read back the same after a save.
+    // or normalised texts that would not read back the same after a save,
+    // each with a first line that says which.
     void rejectedTexts_data()
     {
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("normEnglish");
         QTest::addColumn<QString>("normOther");
+        QTest::addColumn<QString>("why");
+        const QString brackets = "usa male le parentesi o le virgole";
+        const QString form = "ha un testo che, sistemate parentesi e virgole, ";
         QTest::newRow("english open") << "a  (b"
                                       << "x"
                                       << "a (b"
-                                      << "x";
+                                      << "x" << brackets;
         QTest::newRow("other mixed") << "a"
                                      << "x [y] (z)"
                                      << "a"
-                                     << "x [y] (z)";
+                                     << "x [y] (z)" << brackets;
+        // Its brackets pass; the comma after "(" gets a blank that ends the text.
+        QTest::newRow("ends with a blank") << ")(,"
+                                           << "x"
+                                           << ") (, "
+                                           << "x" << form + "inizia o finisce con uno spazio";
         // 49 characters that grow past 50 columns when the commas get their blanks.
         const QString crowded = "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v (w,x)";
         QTest::newRow("grows past 50")
             << crowded << "x"
             << "a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v (w, x)"
-            << "x";
+            << "x" << form + "supera i 50 caratteri";
         // The note is cut at the first closing bracket, which leaves a text
         // whose next normalisation would put a blank before "[".
-        QTest::newRow("normalises differently again") << "go[away] (x"
-                                                      << "x"
-                                                      << "go[away]"
-                                                      << "x";
+        QTest::newRow("normalises differently again")
+            << "go[away] (x"
+            << "x"
+            << "go[away]"
+            << "x" << form + "cambierebbe ancora a ogni lettura";
     }
     void rejectedTexts()
     {
@@ -303,16 +314,17 @@ private Q_SLOTS:
         QFETCH(QString, other);
         QFETCH(QString, normEnglish);
         QFETCH(QString, normOther);
+        QFETCH(QString, why);
         const VocabularyFileContents c = parseVocabularyBytes(
             cp1252(line("01 c", "fine", "bene") + "\r\n" + line(" 4 c", english, other)));
         QCOMPARE(c.entries.size(), 1);
         QCOMPARE(c.rejected.size(), 1);
         const RejectedLine &r = c.rejected.at(0);
-        QCOMPARE(r.reason, RejectedLine::Reason::Brackets);
-        QCOMPARE(rejectedLineMessage(r), "La riga nr. 2 usa male le parentesi o le virgole\r\n"
-                                         "\r\n"
-                                         "  Lezione = 04 c\r\n"
-                                         "  Inglese = " +
+        QCOMPARE(rejectedLineMessage(r), "La riga nr. 2 " + why +
+                                             "\r\n"
+                                             "\r\n"
+                                             "  Lezione = 04 c\r\n"
+                                             "  Inglese = " +
                                              normEnglish + "\r\n  Italiano= " + normOther);
         QCOMPARE(rejectedLineTitle, "Riga ignorata ...");
     }
@@ -343,21 +355,56 @@ private Q_SLOTS:
                                          "le righe seguenti non sono state lette");
     }
 
+    // What Open cannot read is refused before it is read, with the reason.
     void readErrors_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("missing") << "missing.eng";
-        QTest::newRow("folder") << "folder.eng";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing") << "missing.eng"
+                                 << "No such file or directory";
+        const QString notAFile =
+            "non è un file di dati (è una cartella, una pipe o un dispositivo)";
+        QTest::newRow("folder") << "folder.eng" << notAFile;
+        // A pipe with no writer would block an ordinary open; the device never ends.
+        QTest::newRow("pipe") << "pipe.eng" << notAFile;
+        QTest::newRow("device") << "/dev/zero" << notAFile;
+        QTest::newRow("one byte past the bound")
+            << "huge.eng"
+            << "supera i 64 MiB, troppo per un vocabolario (32767 voci, il massimo, occupano "
+               "meno di 4 MiB)";
     }
     void readErrors()
     {
         QFETCH(QString, path);
+        QFETCH(QString, why);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder.eng"));
-        const ReadResult r = readVocabularyFile(dir.filePath(path));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe.eng")).constData(), 0600), 0);
+        QFile huge(dir.filePath("huge.eng"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(MaxVocabularyFileBytes + 1));
+        const QString file = QDir(dir.path()).filePath(path); // "/dev/zero" stays as it is
+        const ReadResult r = readVocabularyFile(file);
         QVERIFY(!r.ok);
-        QVERIFY(r.error.contains(dir.filePath(path)));
+        QCOMPARE(r.error, "Impossibile aprire il file " + file + ": " + why);
         QVERIFY(r.contents.entries.isEmpty());
+    }
+
+    // A file of exactly the largest size is read: three entries, then zeros.
+    void fileAtTheSizeBound()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("padded.eng"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray start = vocabularyFileBytes(
+            {entry("01", " ", "a", "x"), entry("02", "c", "b", "y"), entry("03", " ", "c", "z")},
+            1);
+        QCOMPARE(file.write(start), start.size());
+        QVERIFY(file.resize(MaxVocabularyFileBytes));
+        file.close();
+        const ReadResult r = readVocabularyFile(file.fileName());
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.contents.entries.size(), 3);
+        QCOMPARE(r.contents.rejected.size(), 1); // the line of zeros
     }
 
     // Rows that would not read back the same are refused with the row's

@@ -45,8 +45,9 @@ struct AppState
     int points = 0;
     int doneCount = 0; // correct answers since the last score reset
     QTime testStartTime;
-    // History lines of a vocabulary that has no file name yet; written to the
-    // log when the vocabulary is first saved under a name.
+    // History lines not yet in a log: those of a vocabulary that has no file
+    // name yet, and those a failed append kept. Written with the next line that
+    // reaches the log, or when the vocabulary is saved under a name.
     QStringList pendingHistoryLines;
 
     // "Azzera risultati": points back to the start, no answer counted.

@@ -1,10 +1,9 @@
 #include "vocabularyfile.h"
 
 #include "entrysyntax.h"
+#include "platform/fileio.h"
 #include "vocabularytable.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -96,7 +95,9 @@ bool parseEntryLine(QStringView line, VocabularyEntry &entry, RejectedLine &reje
         entry.other = std::move(other);
         return true;
     }
-    rejected.reason = lessonOk ? RejectedLine::Reason::Brackets : RejectedLine::Reason::Lesson;
+    rejected.reason = !lessonOk                               ? RejectedLine::Reason::Lesson
+                      : checkEntrySyntax(english, other) != 0 ? RejectedLine::Reason::Brackets
+                                                              : RejectedLine::Reason::Form;
     // Columns 1-4 as the lesson rule left them (a line of three has no column 4).
     rejected.lessonField = QString(tens) + units;
     rejected.lessonField += line.mid(2, 2);
@@ -128,6 +129,18 @@ void appendEntryLine(QString &out, const VocabularyEntry &entry)
     out += QString(std::max<qsizetype>(0, TextWidth - entry.english.size()), u' ');
     out += entry.other;
     out += QString(std::max<qsizetype>(0, TextWidth - entry.other.size()), u' ');
+}
+
+// Why a text that passed the bracket check cannot stay as it is; empty when it can.
+QString formFault(const QString &text)
+{
+    if (text.size() > TextWidth)
+        return QStringLiteral("supera i 50 caratteri");
+    if (trimBlanks(text).size() != text.size())
+        return QStringLiteral("inizia o finisce con uno spazio");
+    if (normalizeEntryText(text) != text)
+        return QStringLiteral("cambierebbe ancora a ogni lettura");
+    return {};
 }
 
 QString cannotSave(int row, const QString &why)
@@ -196,28 +209,50 @@ VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes)
 ReadResult readVocabularyFile(const QString &path)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error =
-            QStringLiteral("Impossibile aprire il file %1: %2").arg(path, file.errorString());
-        return result;
+    const FileReadResult file = readRegularFile(path, MaxVocabularyFileBytes);
+    const QString cannotOpen = QStringLiteral("Impossibile aprire il file %1: %2");
+    switch (file.status) {
+    case FileReadResult::Status::Read:
+        result.contents = parseVocabularyBytes(file.bytes);
+        result.ok = true;
+        break;
+    case FileReadResult::Status::CannotOpen:
+        result.error = cannotOpen.arg(path, file.reason);
+        break;
+    case FileReadResult::Status::NotAFile:
+        result.error = cannotOpen.arg(
+            path,
+            QStringLiteral("non è un file di dati (è una cartella, una pipe o un dispositivo)"));
+        break;
+    case FileReadResult::Status::TooLarge:
+        result.error = cannotOpen.arg(
+            path, QStringLiteral("supera i 64 MiB, troppo per un vocabolario (32767 voci, il "
+                                 "massimo, occupano meno di 4 MiB)"));
+        break;
+    case FileReadResult::Status::ReadFailed:
+        result.error = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.reason);
+        break;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error =
-            QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
-        return result;
-    }
-    result.contents = parseVocabularyBytes(bytes);
-    result.ok = true;
     return result;
 }
 
 QString rejectedLineMessage(const RejectedLine &line)
 {
-    const QString first = line.reason == RejectedLine::Reason::Lesson
-                              ? QStringLiteral("La riga nr. %1 ha un numero di lezione non valido")
-                              : QStringLiteral("La riga nr. %1 usa male le parentesi o le virgole");
+    QString first;
+    switch (line.reason) {
+    case RejectedLine::Reason::Lesson:
+        first = QStringLiteral("La riga nr. %1 ha un numero di lezione non valido");
+        break;
+    case RejectedLine::Reason::Brackets:
+        first = QStringLiteral("La riga nr. %1 usa male le parentesi o le virgole");
+        break;
+    case RejectedLine::Reason::Form: {
+        const QString fault = formFault(line.english);
+        first = QStringLiteral("La riga nr. %1 ha un testo che, sistemate parentesi e virgole, ") +
+                (fault.isEmpty() ? formFault(line.other) : fault);
+        break;
+    }
+    }
     return first.arg(line.lineNumber) + QStringLiteral("\r\n\r\n  Lezione = ") + line.lessonField +
            QStringLiteral("\r\n  Inglese = ") + line.english + QStringLiteral("\r\n  Italiano= ") +
            line.other;
@@ -285,16 +320,9 @@ WriteResult writeVocabularyFile(const QString &path, const QList<VocabularyEntry
         return result;
 
     const QByteArray bytes = vocabularyFileBytes(entries, countryCode);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error =
-            QStringLiteral("Impossibile salvare il file %1: %2").arg(path, file.errorString());
-        return result;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        result.error =
-            QStringLiteral("Impossibile salvare il file %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
+    QString reason;
+    if (!replaceFileContents(path, bytes, &reason)) {
+        result.error = QStringLiteral("Impossibile salvare il file %1: %2").arg(path, reason);
         return result;
     }
     result.ok = true;

@@ -19,8 +19,10 @@
 struct RejectedLine
 {
     enum class Reason {
-        Brackets, // the texts misuse brackets or commas (or grow past 50 columns)
-        Lesson    // the lesson is not a whole number from 0 to 20
+        Brackets, // the texts misuse brackets
+        Lesson,   // the lesson is not a whole number from 0 to 20
+        Form      // a text, once its brackets and commas are put in form, grows past its
+                  // 50 columns, starts or ends with a blank, or changes again
     };
     int lineNumber = 0; // counts every physical line from 1
     Reason reason = Reason::Brackets;
@@ -43,8 +45,13 @@ struct ReadResult
     VocabularyFileContents contents;
 };
 
-// Reads a whole vocabulary file. Shows nothing: the caller reports the
-// rejected lines (rejectedLineMessage) and a truncation (truncatedFileMessage).
+// The largest file Open reads: far more than the 32767 entries of about 110
+// bytes a vocabulary can hold, and far less than a text Qt can still decode.
+constexpr qint64 MaxVocabularyFileBytes = 64 * 1024 * 1024;
+
+// Reads a whole vocabulary file, which must be a regular file of at most
+// MaxVocabularyFileBytes; anything else is refused before it is read. Shows nothing: the caller
+// reports the rejected lines (rejectedLineMessage) and a truncation (truncatedFileMessage).
 ReadResult readVocabularyFile(const QString &path);
 VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes);
 
@@ -71,7 +78,8 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries);
 // it fits its 50 columns and a second normalisation leaves it unchanged.
 bool textReadsBackUnchanged(const QString &text);
 
-// Replaces the file as a whole (through a temporary file): on any failure the
-// old file stays as it was. Refuses entries that would not read back the same.
+// Replaces the file as a whole (replaceFileContents): on any failure, a full
+// disk included, the old file stays as it was and the error names the
+// system's reason. Refuses entries that would not read back the same.
 WriteResult writeVocabularyFile(const QString &path, const QList<VocabularyEntry> &entries,
                                 int countryCode);

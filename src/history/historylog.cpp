@@ -1,6 +1,7 @@
 #include "historylog.h"
 
 #include "platform/desktop.h"
+#include "platform/fileio.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,26 +76,31 @@ QString historyLine(const AppState &state, const VocabularyTable &table, const Q
     return fields.join(u';');
 }
 
-bool appendHistoryLine(const QString &logPath, const QStringList &lines, QString *reason)
+namespace {
+// What a log must get before a new line so that the line starts a line of its
+// own: nothing, or the end of a last line that lacks it.
+QByteArray endOfLastLine(const QString &logPath)
 {
     QFile file(logPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
+        return {};
+    char last = 0;
+    if (!file.getChar(&last) || last == '\n')
+        return {};
+    return last == '\r' ? QByteArray("\n") : QByteArray("\r\n");
+}
+} // namespace
+
+bool appendHistoryLine(const QString &logPath, const QStringList &lines, QString *reason,
+                       const SystemWrite &write)
+{
     QStringEncoder encoder(Codec);
-    QByteArray bytes;
+    QByteArray bytes = endOfLastLine(logPath);
     for (const QString &line : lines) {
         bytes += encoder.encode(line);
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return appendToFile(logPath, bytes, reason, write);
 }
 
 HistoryRecord splitHistoryLine(const QString &line)
@@ -189,7 +195,11 @@ bool recordHistoryLine(AppState &state, const VocabularyTable &table, DesktopInt
         return true;
     }
     // Lines kept from before go first, so the log stays in order.
-    return writeToLog(state, state.pendingHistoryLines + QStringList{line}, desktop);
+    if (writeToLog(state, state.pendingHistoryLines + QStringList{line}, desktop))
+        return true;
+    // Kept for the next append that succeeds.
+    state.pendingHistoryLines.append(line);
+    return false;
 }
 
 void flushPendingHistory(AppState &state, DesktopInterface &desktop)

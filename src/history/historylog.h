@@ -2,6 +2,7 @@
 
 #include "data/appstate.h"
 #include "data/vocabularytable.h"
+#include "platform/fileio.h"
 
 #include <QDateTime>
 #include <QList>
@@ -31,8 +32,11 @@ QString historyDateText(const QDate &date);
 QString historyLine(const AppState &state, const VocabularyTable &table, const QDateTime &now);
 
 // Appends the lines, each followed by CR LF, to the log at logPath, creating it
-// when missing. On failure returns false and puts the reason in *reason.
-bool appendHistoryLine(const QString &logPath, const QStringList &lines, QString *reason = nullptr);
+// when missing; a last line left without its CR LF is ended first. Either all
+// the lines are written or the log stays exactly as it was: on failure returns
+// false and puts the system's reason in *reason. `write` as for appendToFile.
+bool appendHistoryLine(const QString &logPath, const QStringList &lines, QString *reason = nullptr,
+                       const SystemWrite &write = {});
 
 // Splits a log line at its first eight ";"; fields are taken as they stand.
 // A line with fewer separators has its missing fields empty.
@@ -58,8 +62,9 @@ QString historyReadFailureText(const QString &logPath, const QString &reason);
 // Called by a test window when it closes. Does nothing when state.doneCount == 0; otherwise builds
 // the nine-field line (date and time from desktop.now()) and appends it to the log of
 // state.currentFilePath, or keeps it in state.pendingHistoryLines when the vocabulary has no file
-// name yet. Lines kept from a failed save go first, so the log stays in order. A write failure is
-// shown in a critical box and the new line is lost. Returns true when nothing was lost.
+// name yet. Lines kept from before go first, so the log stays in order. A write failure is shown
+// in a critical box and the new line joins the kept ones, to be written by the next append that
+// succeeds. Returns true when the line was written or kept for a vocabulary without a name.
 bool recordHistoryLine(AppState &state, const VocabularyTable &table, DesktopInterface &desktop);
 
 // Called by Save right after the vocabulary was written to state.currentFilePath: appends the

@@ -1,8 +1,9 @@
 #include "instructions.h"
 
+#include "platform/fileio.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QUrl instructionsUrl()
@@ -20,10 +21,7 @@ QUrl instructionsUrl()
     QFile current(path);
     const bool upToDate = current.open(QIODevice::ReadOnly) && current.readAll() == page;
     current.close();
-    if (!upToDate) {
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(page) != page.size() || !out.commit())
-            return {};
-    }
+    if (!upToDate && !replaceFileContents(path, page, nullptr))
+        return {};
     return QUrl::fromLocalFile(path);
 }

@@ -1,6 +1,7 @@
 #include "vocabularyfile.h"
 
 #include "entrysyntax.h"
+#include "textencoding.h"
 #include "vocabularytable.h"
 
 #include <QFile>
@@ -105,6 +106,23 @@ bool parseEntryLine(QStringView line, VocabularyEntry &entry, RejectedLine &reje
     return false;
 }
 
+// A line of a UTF-8 file whose columns 1-105 hold a character Windows-1252
+// has no byte for: true, and `rejected` filled (all but its line number).
+bool refuseUnencodable(QStringView line, RejectedLine &rejected)
+{
+    const QStringView columns =
+        line.first(std::min<qsizetype>(line.size(), OtherColumn + TextWidth));
+    const qsizetype bad = firstCharacterNotInWindows1252(columns);
+    if (bad < 0)
+        return false;
+    rejected.reason = RejectedLine::Reason::Characters;
+    rejected.lessonField = columns.first(std::min<qsizetype>(columns.size(), 4)).toString();
+    rejected.english = trimBlanks(columns.mid(EnglishColumn, TextWidth)).toString();
+    rejected.other = trimBlanks(columns.mid(OtherColumn, TextWidth)).toString();
+    rejected.character = describeCharacter(columns, bad);
+    return true;
+}
+
 QString headerLine()
 {
     return QStringLiteral("## c #") + QString(45, u'.') + QStringLiteral("#   #") +
@@ -146,9 +164,9 @@ bool textReadsBackUnchanged(const QString &text)
 VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes)
 {
     VocabularyFileContents contents;
-    QStringDecoder decoder(Codec);
-    const QString text = decoder.decode(bytes);
+    const QString text = decodeTextFile(bytes, false, &contents.decodedAsUtf8);
     contents.entries.reserve(std::min<qsizetype>(text.size() / 100 + 1, VocabularyTable::MaxRows));
+    contents.entryLines.reserve(contents.entries.capacity());
 
     const qsizetype size = text.size();
     qsizetype pos = 0;
@@ -179,8 +197,13 @@ VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes)
                 contents.truncated = true;
                 return contents;
             }
-            if (parseEntryLine(line, entry, rejected)) {
+            if (contents.decodedAsUtf8 && refuseUnencodable(line, rejected)) {
+                rejected.lineNumber = lineNumber;
+                contents.rejected.append(std::move(rejected));
+                rejected = RejectedLine();
+            } else if (parseEntryLine(line, entry, rejected)) {
                 contents.entries.append(std::move(entry));
+                contents.entryLines.append(lineNumber);
                 entry = VocabularyEntry();
             } else {
                 rejected.lineNumber = lineNumber;
@@ -215,18 +238,34 @@ ReadResult readVocabularyFile(const QString &path)
 
 QString rejectedLineMessage(const RejectedLine &line)
 {
-    const QString first = line.reason == RejectedLine::Reason::Lesson
-                              ? QStringLiteral("La riga nr. %1 ha un numero di lezione non valido")
-                              : QStringLiteral("La riga nr. %1 usa male le parentesi o le virgole");
-    return first.arg(line.lineNumber) + QStringLiteral("\r\n\r\n  Lezione = ") + line.lessonField +
-           QStringLiteral("\r\n  Inglese = ") + line.english + QStringLiteral("\r\n  Italiano= ") +
-           line.other;
+    QString first;
+    switch (line.reason) {
+    case RejectedLine::Reason::Lesson:
+        first = QStringLiteral("La riga nr. %1 ha un numero di lezione non valido");
+        break;
+    case RejectedLine::Reason::Brackets:
+        first = QStringLiteral("La riga nr. %1 usa male le parentesi o le virgole");
+        break;
+    case RejectedLine::Reason::Characters:
+        first = QStringLiteral("La riga nr. %1 contiene un carattere che il vocabolario non può "
+                               "salvare: ");
+        break;
+    }
+    return first.arg(line.lineNumber) + line.character + QStringLiteral("\r\n\r\n  Lezione = ") +
+           line.lessonField + QStringLiteral("\r\n  Inglese = ") + line.english +
+           QStringLiteral("\r\n  Italiano= ") + line.other;
 }
 
 QString truncatedFileMessage()
 {
     return QStringLiteral("Il vocabolario può contenere al massimo 32767 voci: le righe "
                           "seguenti non sono state lette");
+}
+
+QString utf8FileMessage()
+{
+    return QStringLiteral("Il file è scritto in UTF-8: sarà salvato nella codifica propria dei "
+                          "vocabolari (Windows-1252).");
 }
 
 QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countryCode)

@@ -19,21 +19,27 @@
 struct RejectedLine
 {
     enum class Reason {
-        Brackets, // the texts misuse brackets or commas (or grow past 50 columns)
-        Lesson    // the lesson is not a whole number from 0 to 20
+        Brackets,  // the texts misuse brackets or commas (or grow past 50 columns)
+        Lesson,    // the lesson is not a whole number from 0 to 20
+        Characters // a UTF-8 file's line holds a character Windows-1252 has no byte for
     };
     int lineNumber = 0; // counts every physical line from 1
     Reason reason = Reason::Brackets;
     QString lessonField;    // columns 1-4 after the one-digit rule
-    QString english, other; // normalised texts
+    QString english, other; // normalised texts (as read, for Characters)
+    QString character;      // for Characters: the first such character, as a user reads it
 };
 
 struct VocabularyFileContents
 {
     QList<VocabularyEntry> entries;
+    QList<int> entryLines;          // the line number of each entry
     std::optional<int> countryCode; // from the last language line, if any
     QList<RejectedLine> rejected;   // in line order
     bool truncated = false;         // more than 32767 entries: the rest was not read
+    // The file was UTF-8 (a byte order mark, or valid UTF-8 with multi-byte
+    // sequences): the window says once that it will be saved in Windows-1252.
+    bool decodedAsUtf8 = false;
 };
 
 struct ReadResult
@@ -52,6 +58,8 @@ inline const QString rejectedLineTitle = QStringLiteral("Riga ignorata ...");
 // The five lines, joined by CR LF, of the box that reports a rejected line.
 QString rejectedLineMessage(const RejectedLine &line);
 QString truncatedFileMessage();
+// Said once after reading a file with decodedAsUtf8.
+QString utf8FileMessage();
 
 struct WriteResult
 {

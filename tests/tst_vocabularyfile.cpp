@@ -467,6 +467,19 @@ private Q_SLOTS:
         QCOMPARE(readAll(path), "old contents");
     }
 
+    // Windows-1252 bytes that are valid UTF-8 as a whole would read back as
+    // other letters; one byte that is no UTF-8 anywhere in the file saves them.
+    void writerRefusesFilesThatReadBackAsUtf8()
+    {
+        const QList<VocabularyEntry> ambiguous = {entry("01", " ", "fine", "bene"),
+                                                  entry("01", " ", "typo", "papÃ©")};
+        QCOMPARE(unwritableEntryError(ambiguous), savedFileLooksUtf8Message());
+        QList<VocabularyEntry> plain = ambiguous;
+        plain.append(entry("02", " ", "why", "perché"));
+        QCOMPARE(unwritableEntryError(plain), QString());
+        QCOMPARE(parseVocabularyBytes(vocabularyFileBytes(plain, 1)).entries, plain);
+    }
+
     void failedSaveKeepsOldFile()
     {
         QTemporaryDir dir;

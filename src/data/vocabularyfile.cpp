@@ -262,6 +262,12 @@ QString truncatedFileMessage()
                           "seguenti non sono state lette");
 }
 
+QString savedFileLooksUtf8Message()
+{
+    return QStringLiteral("Il vocabolario non può essere salvato: rileggendo il file i suoi "
+                          "caratteri accentati sarebbero presi per UTF-8 e cambierebbero");
+}
+
 QString utf8FileMessage()
 {
     return QStringLiteral("Il file è scritto in UTF-8: sarà salvato nella codifica propria dei "
@@ -290,6 +296,11 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
     VocabularyEntry readBack;
     RejectedLine rejected;
     QStringEncoder encoder(Codec);
+    // A file that is valid UTF-8 with multi-byte sequences is read as UTF-8:
+    // the lines are cut at ASCII line ends, so the whole file is such when
+    // every line with a byte past ASCII is, and at least one has one.
+    bool everyLineUtf8 = true;
+    bool anyMultiByte = false;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const VocabularyEntry &entry = entries.at(i);
         const int row = int(i + 1);
@@ -304,6 +315,14 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
         if (encoder.hasError() || bytes.size() != line.size())
             return cannotSave(row, QStringLiteral("contiene caratteri che il file non può "
                                                   "rappresentare"));
+        if (everyLineUtf8 && std::any_of(bytes.cbegin(), bytes.cend(), [](char b) {
+                return static_cast<unsigned char>(b) >= 0x80;
+            })) {
+            if (isMultiByteUtf8(bytes))
+                anyMultiByte = true;
+            else
+                everyLineUtf8 = false;
+        }
 
         // The line must come back as the same entry, and as exactly one line.
         const bool same = entry.lesson.size() == 2 && entry.mark.size() == 1 &&
@@ -312,6 +331,8 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
         if (!same)
             return cannotSave(row, QStringLiteral("rileggendo il file non sarebbe più la stessa"));
     }
+    if (everyLineUtf8 && anyMultiByte)
+        return savedFileLooksUtf8Message();
     return {};
 }
 

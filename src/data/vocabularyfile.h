@@ -72,8 +72,11 @@ struct WriteResult
 QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countryCode);
 
 // Empty when every entry can be written and reads back the same; else a
-// message naming the first row (1-based) that cannot.
+// message naming the first row (1-based) that cannot, or
+// savedFileLooksUtf8Message() when the Windows-1252 bytes of the whole table
+// would be taken for UTF-8 when the file is read again ("Ã©" would become "é").
 QString unwritableEntryError(const QList<VocabularyEntry> &entries);
+QString savedFileLooksUtf8Message();
 
 // True when a normalised entry text, once saved, reads back as the same text:
 // it fits its 50 columns and a second normalisation leaves it unchanged.

@@ -44,8 +44,9 @@ bool settleEntryTexts(QString &english, QString &other)
         QString nextOther = other;
         normalizeEntryTexts(nextEnglish, nextOther);
         if (nextEnglish == english && nextOther == other)
-            return withoutCommaBlanks(english) == withoutCommaBlanks(firstEnglish) &&
-                   withoutCommaBlanks(other) == withoutCommaBlanks(firstOther);
+            return pass == 1 || // settled at once, the usual case
+                   (withoutCommaBlanks(english) == withoutCommaBlanks(firstEnglish) &&
+                    withoutCommaBlanks(other) == withoutCommaBlanks(firstOther));
         english = std::move(nextEnglish);
         other = std::move(nextOther);
     }

@@ -164,6 +164,14 @@ QList<CsvRecord> parseCsv(QStringView text, QChar separator)
             }
             // Unquoted text, or what follows a closing quote, up to the separator.
             while (i < size) {
+                qsizetype end = i;
+                while (end < size && text[end] != separator && text[end] != u'\r' &&
+                       text[end] != u'\n')
+                    ++end;
+                field += text.sliced(i, end - i);
+                i = end;
+                if (i == size)
+                    break;
                 const QChar c = text[i];
                 if (c == separator) {
                     ++i;
@@ -179,8 +187,6 @@ QList<CsvRecord> parseCsv(QStringView text, QChar separator)
                     recordEnded = true;
                     break;
                 }
-                field += c;
-                ++i;
             }
         }
         finishRecord();

@@ -255,11 +255,6 @@ void KvtmlParser::readBoxContainer()
             m_critical.insert(id);
 }
 
-void writeTextElement(QXmlStreamWriter &xml, const QString &name, const QString &text)
-{
-    xml.writeTextElement(name, text);
-}
-
 } // namespace
 
 SourceRows kvtmlSourceRows(const QByteArray &bytes)
@@ -280,8 +275,8 @@ QByteArray kvtmlBytes(const QList<VocabularyEntry> &entries, int countryCode)
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
 
     xml.writeStartElement(QStringLiteral("information"));
-    writeTextElement(xml, QStringLiteral("generator"), QStringLiteral("Parolario"));
-    writeTextElement(xml, QStringLiteral("title"), QStringLiteral("Vocabolario"));
+    xml.writeTextElement(QStringLiteral("generator"), QStringLiteral("Parolario"));
+    xml.writeTextElement(QStringLiteral("title"), QStringLiteral("Vocabolario"));
     xml.writeEndElement();
 
     const LanguageNames &user =
@@ -290,9 +285,9 @@ QByteArray kvtmlBytes(const QList<VocabularyEntry> &entries, int countryCode)
     auto identifier = [&](const QString &id, const QString &name, const QString &locale) {
         xml.writeStartElement(QStringLiteral("identifier"));
         xml.writeAttribute(QStringLiteral("id"), id);
-        writeTextElement(xml, QStringLiteral("name"), name);
+        xml.writeTextElement(QStringLiteral("name"), name);
         if (!locale.isEmpty())
-            writeTextElement(xml, QStringLiteral("locale"), locale);
+            xml.writeTextElement(QStringLiteral("locale"), locale);
         xml.writeEndElement();
     };
     identifier(QStringLiteral("0"), QStringLiteral("English"), QStringLiteral("en"));
@@ -309,7 +304,7 @@ QByteArray kvtmlBytes(const QList<VocabularyEntry> &entries, int countryCode)
         for (const auto &[id, text] : {std::pair{u"0", &e.english}, std::pair{u"1", &e.other}}) {
             xml.writeStartElement(QStringLiteral("translation"));
             xml.writeAttribute(QStringLiteral("id"), QString::fromUtf16(id));
-            writeTextElement(xml, QStringLiteral("text"), *text);
+            xml.writeTextElement(QStringLiteral("text"), *text);
             xml.writeEndElement();
         }
         xml.writeEndElement();
@@ -328,9 +323,9 @@ QByteArray kvtmlBytes(const QList<VocabularyEntry> &entries, int countryCode)
     }
     auto container = [&](const QString &name, const QList<qsizetype> &rows, bool inPractice) {
         xml.writeStartElement(QStringLiteral("container"));
-        writeTextElement(xml, QStringLiteral("name"), name);
+        xml.writeTextElement(QStringLiteral("name"), name);
         if (inPractice)
-            writeTextElement(xml, QStringLiteral("inpractice"), QStringLiteral("true"));
+            xml.writeTextElement(QStringLiteral("inpractice"), QStringLiteral("true"));
         for (const qsizetype row : rows) {
             xml.writeEmptyElement(QStringLiteral("entry"));
             xml.writeAttribute(QStringLiteral("id"), QString::number(row));

@@ -6,6 +6,7 @@
 
 #include "../tests/support/fulldisk.h"
 #include "data/entrysyntax.h"
+#include "data/textencoding.h"
 #include "data/vocabularyfile.h"
 #include "data/vocabularytable.h"
 #include "fuzzcheck.h"
@@ -91,10 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int country = read.countryCode.value_or(0);
     require(country >= 0 && country <= 9, "the country code is one digit");
 
-    // Save and read back.
+    // Save and read back. Windows-1252 bytes that happen to be valid UTF-8
+    // would read back as other letters: such a table is refused, not saved.
     const QString unwritable = unwritableEntryError(read.entries);
-    require(unwritable.isEmpty(), "every accepted table can be saved", unwritable);
     const QByteArray written = vocabularyFileBytes(read.entries, country);
+    if (isMultiByteUtf8(written)) {
+        require(unwritable == savedFileLooksUtf8Message(),
+                "a table that would read back as UTF-8 is refused", unwritable);
+        return 0;
+    }
+    require(unwritable.isEmpty(), "every accepted table can be saved", unwritable);
     require(written.size() == 39 + 107 + 107 * read.entries.size(),
             "every saved entry line has 105 columns");
     const VocabularyFileContents again = parseVocabularyBytes(written);

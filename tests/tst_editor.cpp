@@ -140,6 +140,30 @@ private Q_SLOTS:
             << ""
             << "go[away] (x"
             << "b" << EntryFault::Brackets << VocabularyEntry{};
+        // Only what the vocabulary file can hold is stored (Windows-1252, no
+        // control characters); the other checks come first.
+        QTest::newRow("schwa") << "1"
+                               << ""
+                               << "ago"
+                               << "fa ə" << EntryFault::Characters << VocabularyEntry{};
+        QTest::newRow("Cyrillic mark") << "1"
+                                       << "ж"
+                                       << "a"
+                                       << "b" << EntryFault::Characters << VocabularyEntry{};
+        QTest::newRow("tab") << "1"
+                             << ""
+                             << "a\tb"
+                             << "c" << EntryFault::Characters << VocabularyEntry{};
+        QTest::newRow("brackets before characters")
+            << "1"
+            << ""
+            << "a (ə"
+            << "b" << EntryFault::Brackets << VocabularyEntry{};
+        QTest::newRow("Windows-1252 letters beyond Latin-1")
+            << "1"
+            << ""
+            << "Œuvre – “œ”"
+            << "€ Š ž" << EntryFault::None << entry("01", " ", "Œuvre – “œ”", "€ Š ž");
         // The normalisation adds blanks; the stored texts must still fit.
         QTest::newRow("english grows past 47")
             << "1"
@@ -181,6 +205,8 @@ private Q_SLOTS:
                                << "Nr Lezione fuori dai limiti";
         QTest::newRow("brackets") << WorkAreaTexts{"1", "", "a b)", "b"}
                                   << "Errore nell'uso delle parentesi";
+        QTest::newRow("characters") << WorkAreaTexts{"1", "", "ago", "fa ə"}
+                                    << "Carattere non ammesso nel vocabolario: «ə» (U+0259)";
     }
     void failedCheckShowsItsBoxAndChangesNothing()
     {

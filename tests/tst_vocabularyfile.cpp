@@ -329,6 +329,75 @@ private Q_SLOTS:
         QCOMPARE(rejectedLineTitle, "Riga ignorata ...");
     }
 
+    // UTF-8 files (a byte order mark, or valid UTF-8 with multi-byte
+    // sequences) are decoded as UTF-8; every other file as Windows-1252, as
+    // before. A UTF-8 line Windows-1252 cannot hold is refused with its reason.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("other");
+
+        const QString papa = "@@ 1\r\n" + line("01  ", "father", "papà");
+        QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + papa.toUtf8() << true << "papà";
+        QTest::newRow("ASCII with BOM")
+            << QByteArray("\xEF\xBB\xBF@@ 1\r\n") + line("01  ", "father", "papa").toLatin1()
+            << true << "papa";
+        QTest::newRow("UTF-8 without BOM") << papa.toUtf8() << true << "papà";
+        QTest::newRow("Windows-1252") << cp1252(papa) << false << "papà";
+        QTest::newRow("ASCII") << papa.toUtf8().replace("à", "a") << false << "papa";
+        // "Ã©" in Windows-1252 is C3 A9, valid UTF-8 for "é": taken as UTF-8.
+        QTest::newRow("Windows-1252 that is valid UTF-8")
+            << cp1252("@@ 1\r\n" + line("01  ", "father", "papÃ©")) << true << "papé";
+        // A single broken sequence makes the whole file Windows-1252.
+        QTest::newRow("mostly UTF-8, one Windows-1252 byte")
+            << papa.toUtf8() + "\r\n" + cp1252(line("02  ", "why", "perché")) << false
+            << "papÃ\u00A0";
+        QTest::newRow("overlong UTF-8 form is no UTF-8")
+            << QByteArray("@@ 1\r\n") + line("01  ", "slash", "x").toLatin1() + "\xC0\xAF" << false
+            << "x";
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QFETCH(QString, other);
+        const VocabularyFileContents c = parseVocabularyBytes(bytes);
+        QCOMPARE(c.decodedAsUtf8, utf8);
+        QVERIFY(c.rejected.isEmpty());
+        QCOMPARE(c.entries.first().other, other);
+        QCOMPARE(c.countryCode, std::optional<int>(1));
+    }
+
+    void utf8LinesWindows1252CannotHold()
+    {
+        const QByteArray bytes =
+            ("@@ 1\r\n" + line("01  ", "father", "papà") + "\r\n" +
+             line("02 c", "schwa", "ə muta") + "\r\n" + line("03  ", "cat 🐈", "gatto") + "\r\n" +
+             line("04  ", "dog", "cane") + "\r\n")
+                .toUtf8();
+        const VocabularyFileContents c = parseVocabularyBytes(bytes);
+        QVERIFY(c.decodedAsUtf8);
+        QCOMPARE(c.entries, (QList<VocabularyEntry>{entry("01", " ", "father", "papà"),
+                                                    entry("04", " ", "dog", "cane")}));
+        QCOMPARE(c.rejected.size(), 2);
+        QCOMPARE(c.rejected.at(0).reason, RejectedLine::Reason::Characters);
+        QCOMPARE(rejectedLineMessage(c.rejected.at(0)),
+                 "La riga nr. 3 contiene un carattere che il vocabolario non può salvare: «ə» "
+                 "(U+0259)\r\n\r\n  Lezione = 02 c\r\n  Inglese = schwa\r\n  Italiano= ə muta");
+        QCOMPARE(c.rejected.at(1).lineNumber, 4);
+        QCOMPARE(c.rejected.at(1).character, "«🐈» (U+1F408)");
+        QCOMPARE(utf8FileMessage(), "Il file è scritto in UTF-8: sarà salvato nella codifica "
+                                    "propria dei vocabolari (Windows-1252).");
+
+        // Saved, it is Windows-1252 again and reads back the same.
+        const QByteArray saved = vocabularyFileBytes(c.entries, 1);
+        QVERIFY(saved.contains("pap\xE0"));
+        const VocabularyFileContents again = parseVocabularyBytes(saved);
+        QVERIFY(!again.decodedAsUtf8);
+        QCOMPARE(again.entries, c.entries);
+    }
+
     // More than 32767 entries: the first 32767 are read and the rest is not.
     void tooManyEntries_data()
     {
@@ -443,6 +512,19 @@ private Q_SLOTS:
         QVERIFY(!r.ok);
         QCOMPARE(r.error, "La voce nr. 2 non può essere salvata: " + why);
         QCOMPARE(readAll(path), "old contents");
+    }
+
+    // Windows-1252 bytes that are valid UTF-8 as a whole would read back as
+    // other letters; one byte that is no UTF-8 anywhere in the file saves them.
+    void writerRefusesFilesThatReadBackAsUtf8()
+    {
+        const QList<VocabularyEntry> ambiguous = {entry("01", " ", "fine", "bene"),
+                                                  entry("01", " ", "typo", "papÃ©")};
+        QCOMPARE(unwritableEntryError(ambiguous), savedFileLooksUtf8Message());
+        QList<VocabularyEntry> plain = ambiguous;
+        plain.append(entry("02", " ", "why", "perché"));
+        QCOMPARE(unwritableEntryError(plain), QString());
+        QCOMPARE(parseVocabularyBytes(vocabularyFileBytes(plain, 1)).entries, plain);
     }
 
     void failedSaveKeepsOldFile()

@@ -2,6 +2,7 @@
 
 #include "entrysyntax.h"
 #include "platform/fileio.h"
+#include "textencoding.h"
 #include "vocabularytable.h"
 
 #include <QStringDecoder>
@@ -106,6 +107,23 @@ bool parseEntryLine(QStringView line, VocabularyEntry &entry, RejectedLine &reje
     return false;
 }
 
+// A line of a UTF-8 file whose columns 1-105 hold a character Windows-1252
+// has no byte for: true, and `rejected` filled (all but its line number).
+bool refuseUnencodable(QStringView line, RejectedLine &rejected)
+{
+    const QStringView columns =
+        line.first(std::min<qsizetype>(line.size(), OtherColumn + TextWidth));
+    const qsizetype bad = firstCharacterNotInWindows1252(columns);
+    if (bad < 0)
+        return false;
+    rejected.reason = RejectedLine::Reason::Characters;
+    rejected.lessonField = columns.first(std::min<qsizetype>(columns.size(), 4)).toString();
+    rejected.english = trimBlanks(columns.mid(EnglishColumn, TextWidth)).toString();
+    rejected.other = trimBlanks(columns.mid(OtherColumn, TextWidth)).toString();
+    rejected.character = describeCharacter(columns, bad);
+    return true;
+}
+
 QString headerLine()
 {
     return QStringLiteral("## c #") + QString(45, u'.') + QStringLiteral("#   #") +
@@ -131,6 +149,11 @@ void appendEntryLine(QString &out, const VocabularyEntry &entry)
     out += QString(std::max<qsizetype>(0, TextWidth - entry.other.size()), u' ');
 }
 
+QString cannotSave(int row, const QString &why)
+{
+    return QStringLiteral("La voce nr. %1 non può essere salvata: %2").arg(row).arg(why);
+}
+
 // Why a text that passed the bracket check cannot stay as it is; empty when it can.
 QString formFault(const QString &text)
 {
@@ -143,12 +166,13 @@ QString formFault(const QString &text)
     return {};
 }
 
-QString cannotSave(int row, const QString &why)
-{
-    return QStringLiteral("La voce nr. %1 non può essere salvata: %2").arg(row).arg(why);
-}
-
 } // namespace
+
+QString formFault(const RejectedLine &line)
+{
+    const QString fault = formFault(line.english);
+    return fault.isEmpty() ? formFault(line.other) : fault;
+}
 
 bool textReadsBackUnchanged(const QString &text)
 {
@@ -159,9 +183,9 @@ bool textReadsBackUnchanged(const QString &text)
 VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes)
 {
     VocabularyFileContents contents;
-    QStringDecoder decoder(Codec);
-    const QString text = decoder.decode(bytes);
+    const QString text = decodeTextFile(bytes, false, &contents.decodedAsUtf8);
     contents.entries.reserve(std::min<qsizetype>(text.size() / 100 + 1, VocabularyTable::MaxRows));
+    contents.entryLines.reserve(contents.entries.capacity());
 
     const qsizetype size = text.size();
     qsizetype pos = 0;
@@ -192,8 +216,13 @@ VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes)
                 contents.truncated = true;
                 return contents;
             }
-            if (parseEntryLine(line, entry, rejected)) {
+            if (contents.decodedAsUtf8 && refuseUnencodable(line, rejected)) {
+                rejected.lineNumber = lineNumber;
+                contents.rejected.append(std::move(rejected));
+                rejected = RejectedLine();
+            } else if (parseEntryLine(line, entry, rejected)) {
                 contents.entries.append(std::move(entry));
+                contents.entryLines.append(lineNumber);
                 entry = VocabularyEntry();
             } else {
                 rejected.lineNumber = lineNumber;
@@ -206,33 +235,36 @@ VocabularyFileContents parseVocabularyBytes(const QByteArray &bytes)
     return contents;
 }
 
+QString sourceFileError(const QString &path, const FileReadResult &file)
+{
+    const QString cannotOpen = QStringLiteral("Impossibile aprire il file %1: %2");
+    switch (file.status) {
+    case FileReadResult::Status::Read:
+        return {};
+    case FileReadResult::Status::CannotOpen:
+        return cannotOpen.arg(path, file.reason);
+    case FileReadResult::Status::NotAFile:
+        return cannotOpen.arg(
+            path,
+            QStringLiteral("non è un file di dati (è una cartella, una pipe o un dispositivo)"));
+    case FileReadResult::Status::TooLarge:
+        return cannotOpen.arg(
+            path, QStringLiteral("supera i 64 MiB, troppo per un vocabolario (32767 voci, il "
+                                 "massimo, occupano meno di 4 MiB)"));
+    case FileReadResult::Status::ReadFailed:
+        break;
+    }
+    return QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.reason);
+}
+
 ReadResult readVocabularyFile(const QString &path)
 {
     ReadResult result;
     const FileReadResult file = readRegularFile(path, MaxVocabularyFileBytes);
-    const QString cannotOpen = QStringLiteral("Impossibile aprire il file %1: %2");
-    switch (file.status) {
-    case FileReadResult::Status::Read:
+    result.error = sourceFileError(path, file);
+    result.ok = result.error.isEmpty();
+    if (result.ok)
         result.contents = parseVocabularyBytes(file.bytes);
-        result.ok = true;
-        break;
-    case FileReadResult::Status::CannotOpen:
-        result.error = cannotOpen.arg(path, file.reason);
-        break;
-    case FileReadResult::Status::NotAFile:
-        result.error = cannotOpen.arg(
-            path,
-            QStringLiteral("non è un file di dati (è una cartella, una pipe o un dispositivo)"));
-        break;
-    case FileReadResult::Status::TooLarge:
-        result.error = cannotOpen.arg(
-            path, QStringLiteral("supera i 64 MiB, troppo per un vocabolario (32767 voci, il "
-                                 "massimo, occupano meno di 4 MiB)"));
-        break;
-    case FileReadResult::Status::ReadFailed:
-        result.error = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.reason);
-        break;
-    }
     return result;
 }
 
@@ -246,22 +278,36 @@ QString rejectedLineMessage(const RejectedLine &line)
     case RejectedLine::Reason::Brackets:
         first = QStringLiteral("La riga nr. %1 usa male le parentesi o le virgole");
         break;
-    case RejectedLine::Reason::Form: {
-        const QString fault = formFault(line.english);
+    case RejectedLine::Reason::Form:
         first = QStringLiteral("La riga nr. %1 ha un testo che, sistemate parentesi e virgole, ") +
-                (fault.isEmpty() ? formFault(line.other) : fault);
+                formFault(line);
+        break;
+    case RejectedLine::Reason::Characters:
+        first = QStringLiteral("La riga nr. %1 contiene un carattere che il vocabolario non può "
+                               "salvare: ");
         break;
     }
-    }
-    return first.arg(line.lineNumber) + QStringLiteral("\r\n\r\n  Lezione = ") + line.lessonField +
-           QStringLiteral("\r\n  Inglese = ") + line.english + QStringLiteral("\r\n  Italiano= ") +
-           line.other;
+    return first.arg(line.lineNumber) + line.character + QStringLiteral("\r\n\r\n  Lezione = ") +
+           line.lessonField + QStringLiteral("\r\n  Inglese = ") + line.english +
+           QStringLiteral("\r\n  Italiano= ") + line.other;
 }
 
 QString truncatedFileMessage()
 {
     return QStringLiteral("Il vocabolario può contenere al massimo 32767 voci: le righe "
                           "seguenti non sono state lette");
+}
+
+QString savedFileLooksUtf8Message()
+{
+    return QStringLiteral("Il vocabolario non può essere salvato: rileggendo il file i suoi "
+                          "caratteri accentati sarebbero presi per UTF-8 e cambierebbero");
+}
+
+QString utf8FileMessage()
+{
+    return QStringLiteral("Il file è scritto in UTF-8: sarà salvato nella codifica propria dei "
+                          "vocabolari (Windows-1252).");
 }
 
 QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countryCode)
@@ -286,6 +332,11 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
     VocabularyEntry readBack;
     RejectedLine rejected;
     QStringEncoder encoder(Codec);
+    // A file that is valid UTF-8 with multi-byte sequences is read as UTF-8:
+    // the lines are cut at ASCII line ends, so the whole file is such when
+    // every line with a byte past ASCII is, and at least one has one.
+    bool everyLineUtf8 = true;
+    bool anyMultiByte = false;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const VocabularyEntry &entry = entries.at(i);
         const int row = int(i + 1);
@@ -300,6 +351,14 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
         if (encoder.hasError() || bytes.size() != line.size())
             return cannotSave(row, QStringLiteral("contiene caratteri che il file non può "
                                                   "rappresentare"));
+        if (everyLineUtf8 && std::any_of(bytes.cbegin(), bytes.cend(), [](char b) {
+                return static_cast<unsigned char>(b) >= 0x80;
+            })) {
+            if (isMultiByteUtf8(bytes))
+                anyMultiByte = true;
+            else
+                everyLineUtf8 = false;
+        }
 
         // The line must come back as the same entry, and as exactly one line.
         const bool same = entry.lesson.size() == 2 && entry.mark.size() == 1 &&
@@ -308,6 +367,8 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
         if (!same)
             return cannotSave(row, QStringLiteral("rileggendo il file non sarebbe più la stessa"));
     }
+    if (everyLineUtf8 && anyMultiByte)
+        return savedFileLooksUtf8Message();
     return {};
 }
 

@@ -73,7 +73,7 @@ bool EditorSession::validate(const WorkAreaTexts &texts, VocabularyEntry &entry)
 {
     const CheckedEntry checked = checkWorkArea(texts);
     if (checked.fault != EntryFault::None) {
-        m_desktop.message(faultMessage(checked.fault));
+        m_desktop.message(faultMessage(checked));
         return false;
     }
     entry = checked.entry;

@@ -1,6 +1,7 @@
 #include "entryedit.h"
 
 #include "data/entrysyntax.h"
+#include "data/textencoding.h"
 
 #include <QRegularExpression>
 
@@ -11,9 +12,9 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool tooLong(const VocabularyEntry &e)
+bool tooLong(const VocabularyEntry &e, int maxEnglishLength)
 {
-    return e.lesson.size() > 2 || e.mark.size() > 1 || e.english.size() > MaxEnglishLength ||
+    return e.lesson.size() > 2 || e.mark.size() > 1 || e.english.size() > maxEnglishLength ||
            e.other.size() > MaxOtherLength;
 }
 
@@ -43,8 +44,9 @@ bool settleEntryTexts(QString &english, QString &other)
         QString nextOther = other;
         normalizeEntryTexts(nextEnglish, nextOther);
         if (nextEnglish == english && nextOther == other)
-            return withoutCommaBlanks(english) == withoutCommaBlanks(firstEnglish) &&
-                   withoutCommaBlanks(other) == withoutCommaBlanks(firstOther);
+            return pass == 1 || // settled at once, the usual case
+                   (withoutCommaBlanks(english) == withoutCommaBlanks(firstEnglish) &&
+                    withoutCommaBlanks(other) == withoutCommaBlanks(firstOther));
         english = std::move(nextEnglish);
         other = std::move(nextOther);
     }
@@ -53,7 +55,7 @@ bool settleEntryTexts(QString &english, QString &other)
 
 } // namespace
 
-CheckedEntry checkWorkArea(const WorkAreaTexts &texts)
+CheckedEntry checkWorkArea(const WorkAreaTexts &texts, int maxEnglishLength)
 {
     CheckedEntry result;
     VocabularyEntry &e = result.entry;
@@ -66,7 +68,7 @@ CheckedEntry checkWorkArea(const WorkAreaTexts &texts)
     if (e.mark.isEmpty())
         e.mark = QStringLiteral(" ");
 
-    if (tooLong(e)) {
+    if (tooLong(e, maxEnglishLength)) {
         result.fault = EntryFault::Length;
     } else if (e.lesson.isEmpty() || e.english.isEmpty() || e.other.isEmpty()) {
         result.fault = EntryFault::Missing;
@@ -77,8 +79,18 @@ CheckedEntry checkWorkArea(const WorkAreaTexts &texts)
     } else {
         if (!settleEntryTexts(e.english, e.other) || checkEntrySyntax(e.english, e.other) > 0)
             result.fault = EntryFault::Brackets;
-        else if (tooLong(e))
+        else if (tooLong(e, maxEnglishLength))
             result.fault = EntryFault::Length;
+    }
+    if (result.fault == EntryFault::None) {
+        for (const QString *text : {&e.mark, &e.english, &e.other}) {
+            const qsizetype bad = firstCharacterNotStorable(*text);
+            if (bad >= 0) {
+                result.fault = EntryFault::Characters;
+                result.character = describeCharacter(*text, bad);
+                break;
+            }
+        }
     }
     return result;
 }
@@ -96,8 +108,17 @@ QString faultMessage(EntryFault fault)
         return QStringLiteral("Nr Lezione fuori dai limiti");
     case EntryFault::Brackets:
         return QStringLiteral("Errore nell'uso delle parentesi");
+    case EntryFault::Characters:
+        return QStringLiteral("Carattere non ammesso nel vocabolario");
     }
     return {};
+}
+
+QString faultMessage(const CheckedEntry &checked)
+{
+    if (checked.fault == EntryFault::Characters)
+        return faultMessage(checked.fault) + QStringLiteral(": ") + checked.character;
+    return faultMessage(checked.fault);
 }
 
 QString duplicateQuestion(const VocabularyEntry &existing)

@@ -342,6 +342,23 @@ private Q_SLOTS:
         QCOMPARE(series.samples.size(), 1);
         QCOMPARE(historySampleToolTip(series.samples.first()), toolTip);
     }
+
+    // The sample log beside the sample vocabulary: weeks of tests, every line dated,
+    // the critical entries falling as the student learns.
+    void sampleLog()
+    {
+        const HistoryReadResult read =
+            readHistoryFile(QStringLiteral(PAROLARIO_SOURCE_DIR "/examples/inglese-base.log"));
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        const HistorySeries series =
+            buildHistorySeries(read.records, {}, HistoryDateReader(QLocale()));
+        QCOMPARE(series.unreadableLines, 0);
+        QCOMPARE(series.tests, read.records.size());
+        QCOMPARE(series.daysPerSample, 0);
+        const HistorySample &first = series.samples.first(), &last = series.samples.last();
+        QVERIFY(first.date.daysTo(last.date) >= 21);
+        QVERIFY(first.critical->value > last.critical->value);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHistorySeries)

@@ -142,12 +142,13 @@ void HistoryChart::rebuild()
     draw();
 }
 
-QLineSeries *HistoryChart::addLine(const QString &name, bool markers)
+QLineSeries *HistoryChart::addLine(const QString &name, QColor color, bool markers)
 {
     auto *line = new QLineSeries;
     line->setName(name);
+    line->setColor(color);
     line->setPointsVisible(markers);
-    line->setMarkerSize(7);
+    line->setMarkerSize(5);
     connect(line, &QLineSeries::hovered, this, &HistoryChart::showToolTip);
     return line;
 }
@@ -162,10 +163,15 @@ void HistoryChart::draw()
     const bool reduced = m_series.daysPerSample > 0;
     const bool withRate = m_answersPerMinuteBox->isChecked();
 
-    QLineSeries *points = addLine(QStringLiteral("Punti"), true);
-    QLineSeries *answers = addLine(QStringLiteral("Voci fatte"), !reduced);
-    QLineSeries *critical = addLine(QStringLiteral("Voci critiche"), !reduced);
-    QLineSeries *rate = withRate ? addLine(QStringLiteral("Voci al minuto"), !reduced) : nullptr;
+    // Fixed colours, so that a series keeps its colour whatever else is drawn.
+    const QColor pointsColor(0x20, 0x60, 0xc8), answersColor(0x5a, 0xa0, 0x2c),
+        criticalColor(0xe0, 0x7b, 0x10), rateColor(0x7a, 0x4c, 0xc0);
+    // Markers on every test; a reduced chart has too many points for them.
+    QLineSeries *points = addLine(QStringLiteral("Punti"), pointsColor, !reduced);
+    QLineSeries *answers = addLine(QStringLiteral("Voci fatte"), answersColor, false);
+    QLineSeries *critical = addLine(QStringLiteral("Voci critiche"), criticalColor, false);
+    QLineSeries *rate =
+        withRate ? addLine(QStringLiteral("Voci al minuto"), rateColor, false) : nullptr;
     QLineSeries *lowest = reduced ? new QLineSeries : nullptr;
     QLineSeries *highest = reduced ? new QLineSeries : nullptr;
 
@@ -219,15 +225,16 @@ void HistoryChart::draw()
 
     QValueAxis *pointsAxis = valueAxis(QStringLiteral("Punti"), pointsRange);
     QValueAxis *countAxis = valueAxis(QStringLiteral("Voci"), countRange);
-    pointsAxis->setLabelFormat(QStringLiteral("%d"));
-    countAxis->setLabelFormat(QStringLiteral("%d"));
+    pointsAxis->setLabelFormat(QStringLiteral("%.0f"));
+    countAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_chart->addAxis(pointsAxis, Qt::AlignLeft);
     m_chart->addAxis(countAxis, Qt::AlignRight);
 
     if (reduced) {
         auto *band = new QAreaSeries(highest, lowest);
         band->setName(QStringLiteral("Punti: minimo e massimo"));
-        QColor fill(32, 96, 200, 50);
+        QColor fill = pointsColor;
+        fill.setAlpha(50);
         band->setBrush(fill);
         band->setPen(QPen(fill.darker(), 0.5));
         m_chart->addSeries(band);

@@ -2,6 +2,7 @@
 
 #include "history/historyseries.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <vector>
@@ -46,7 +47,7 @@ public Q_SLOTS:
 private:
     void rebuild();
     void draw();
-    QLineSeries *addLine(const QString &name, bool markers);
+    QLineSeries *addLine(const QString &name, QColor color, bool markers);
     void showToolTip(QPointF point, bool entering);
     QByteArray pngBytes() const;
     QByteArray svgBytes() const;

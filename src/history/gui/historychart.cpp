@@ -83,7 +83,9 @@ HistoryChart::HistoryChart(DesktopInterface &desktop, QWidget *parent)
     m_view->setAccessibleName(QStringLiteral("Grafico della storia delle prove"));
 
     m_allTestsButton->setChecked(true);
-    m_chart->setTitle(QStringLiteral("Andamento delle prove"));
+    // No title: the history view has its own, and a small window needs the room.
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+    m_chart->setBackgroundRoundness(0);
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setLocalizeNumbers(true);
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -148,7 +150,7 @@ QLineSeries *HistoryChart::addLine(const QString &name, QColor color, bool marke
     line->setName(name);
     line->setColor(color);
     line->setPointsVisible(markers);
-    line->setMarkerSize(5);
+    line->setMarkerSize(4);
     connect(line, &QLineSeries::hovered, this, &HistoryChart::showToolTip);
     return line;
 }
@@ -294,7 +296,7 @@ QByteArray HistoryChart::svgBytes() const
     generator.setOutputDevice(&buffer);
     generator.setSize(m_view->size());
     generator.setViewBox(QRect(QPoint(0, 0), m_view->size()));
-    generator.setTitle(m_chart->title());
+    generator.setTitle(QStringLiteral("Storia delle prove"));
     QPainter painter(&generator);
     m_view->render(&painter);
     painter.end();

@@ -1,7 +1,11 @@
 #include "benchdata.h"
 
+#include "history/historylog.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringEncoder>
+#include <QTime>
 
 #include <array>
 
@@ -56,6 +60,36 @@ QByteArray generateVocabularyBytes(int entries)
         text += u' ';
         text += padded(english);
         text += padded(other);
+        text += u"\r\n";
+    }
+    QStringEncoder encoder("windows-1252");
+    return encoder.encode(text);
+}
+
+QByteArray generateHistoryLogBytes(int lines)
+{
+    const std::array<const char16_t *, 5> lessons = {u" TUTTE", u" 3 7", u" 1 2 3", u" 12",
+                                                     u" 4 5 6 7 8"};
+    const int perDay = 90;
+    QString text;
+    text.reserve(56 * lines);
+    for (int i = 0; i < lines; ++i) {
+        const QDate day = QDate(2020, 1, 1).addDays(i / perDay);
+        const int inDay = i % perDay;
+        const QTime start = QTime(7, 0).addSecs(inDay / 10 * 3600);
+        const QTime end = start.addSecs(60 + inDay % 10 * 300 + i % 37);
+        const int done = 5 + inDay % 10 * 12;
+        const int points = (i % 97 == 0) ? -(i % 400) : 1000 + done * 7 - i % 50;
+        const QStringList fields{historyDateText(day),
+                                 historyTimeText(start),
+                                 historyTimeText(end),
+                                 QStringLiteral("240"),
+                                 QString::number(40 - i * 30 / lines),
+                                 QString::fromUtf16(lessons[size_t(i / perDay % 5)]),
+                                 QString::number(done),
+                                 QString::number(points),
+                                 QString::number(i % 9)};
+        text += fields.join(u';');
         text += u"\r\n";
     }
     QStringEncoder encoder("windows-1252");

@@ -8,3 +8,8 @@
 // alternatives after commas, accented letters and the euro sign, and English
 // texts that repeat so that synonyms exist.
 QByteArray generateVocabularyBytes(int entries = 32767);
+
+// A history log of the given number of lines, as the program writes it with
+// the regional settings in use (QLocale()): tests on consecutive days, several
+// a day, lessons chosen in turn, points that now and then fall below zero.
+QByteArray generateHistoryLogBytes(int lines = 100000);

@@ -1,11 +1,14 @@
 // The history log reader fed arbitrary bytes, and the writer and reader in
 // agreement: a line split into its fields joins back into the same line, and
 // every line of nine fields the writer appends reads back as those fields,
-// whole, or not at all when the disk fills up.
+// whole, or not at all when the disk fills up. The chart's series from the
+// lines read: every line placed or counted as undated, samples in time order,
+// a reduction that keeps every test.
 
 #include "../tests/support/fulldisk.h"
 #include "fuzzcheck.h"
 #include "history/historylog.h"
+#include "history/historyseries.h"
 
 #include <QFile>
 #include <QHash>
@@ -69,6 +72,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 shown(lines[i]));
         for (size_t f = 0; f < 8; ++f)
             require(!r[f].contains(u';'), "only the last field can hold a \";\"", shown(lines[i]));
+    }
+
+    // The chart: each line is on it or counted as undated; a reduced chart
+    // stays within its limit and its samples hold every test, in time order.
+    static const HistoryDateReader italian(QLocale(QLocale::Italian, QLocale::Italy));
+    static const HistoryDateReader american(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const HistoryDateReader *reader : {&italian, &american}) {
+        for (const int maxSamples : {HistoryMaxSamples, 2}) {
+            const HistorySeries series = buildHistorySeries(read.records, {}, *reader, maxSamples);
+            require(series.tests + series.unreadableLines == read.records.size(),
+                    "every line is drawn or counted as undated");
+            require(series.samples.size() <= maxSamples, "a reduced chart stays within its limit");
+            int tests = 0;
+            for (qsizetype i = 0; i < series.samples.size(); ++i) {
+                const HistorySample &s = series.samples[i];
+                tests += s.tests;
+                require(s.date.isValid() && s.time.isValid() && s.firstDate <= s.date,
+                        "a sample is dated");
+                if (i > 0) {
+                    const HistorySample &p = series.samples[i - 1];
+                    require(p.date < s.date || (p.date == s.date && p.time <= s.time),
+                            "samples are in time order");
+                }
+            }
+            require(tests == series.tests, "the samples hold every test");
+        }
     }
 
     // Writing: nine fields without separators or line ends, taken from the

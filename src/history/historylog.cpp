@@ -28,7 +28,9 @@ QString withoutTimeZone(const QString &format)
     return out.simplified();
 }
 
-QString lessonField(const std::array<int, 21> &lessonFlags)
+} // namespace
+
+QString historyLessonField(const std::array<int, 21> &lessonFlags)
 {
     QString field;
     for (int lesson = 1; lesson <= 20; ++lesson) {
@@ -38,28 +40,36 @@ QString lessonField(const std::array<int, 21> &lessonFlags)
     return field.isEmpty() ? QStringLiteral(" TUTTE") : field;
 }
 
-} // namespace
-
 QString historyLogPath(const QString &vocabularyPath)
 {
     return vocabularyPath.left(std::max<qsizetype>(0, vocabularyPath.size() - 4)) +
            QStringLiteral(".log");
 }
 
+QString historyTimeFormat(const QLocale &locale)
+{
+    return withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+}
+
+QString historyDateFormat(const QLocale &locale)
+{
+    // The short date of the system with the whole year: "03/10/2011", not "03/10/11".
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(u"yyyy"))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
 QString historyTimeText(const QTime &time)
 {
     const QLocale locale;
-    return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    return locale.toString(time, historyTimeFormat(locale));
 }
 
 QString historyDateText(const QDate &date)
 {
-    // The short date of the system with the whole year: "03/10/2011", not "03/10/11".
     const QLocale locale;
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(u"yyyy"))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return locale.toString(date, format);
+    return locale.toString(date, historyDateFormat(locale));
 }
 
 QString historyLine(const AppState &state, const VocabularyTable &table, const QDateTime &now)
@@ -69,7 +79,7 @@ QString historyLine(const AppState &state, const VocabularyTable &table, const Q
                              historyTimeText(now.time()),
                              QString::number(table.count()),
                              QString::number(table.criticalIndex().size()),
-                             lessonField(state.lessonFlags),
+                             historyLessonField(state.lessonFlags),
                              QString::number(state.doneCount),
                              QString::number(state.points),
                              QString::number(state.selectedCritical - state.netCleared)};

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +26,15 @@ QString historyLogPath(const QString &vocabularyPath);
 // The time-of-day text of the regional settings (QLocale()): the long time
 // format without its time zone, so "09:12:05" for Italian.
 QString historyTimeText(const QTime &time);
-// The short date text of the regional settings (QLocale()).
+// The short date text of the regional settings (QLocale()), with the whole year.
 QString historyDateText(const QDate &date);
+// The formats behind the two texts above, for the given regional settings.
+QString historyTimeFormat(const QLocale &locale);
+QString historyDateFormat(const QLocale &locale);
+
+// The lesson field of a history line: " 3 7" for the lessons chosen singly
+// (flag 2), " TUTTE" when there is none.
+QString historyLessonField(const std::array<int, 21> &lessonFlags);
 
 // The nine fields of a history line for the state at the moment `now`.
 QString historyLine(const AppState &state, const VocabularyTable &table, const QDateTime &now);

@@ -1,7 +1,11 @@
 #include "benchdata.h"
 
+#include "data/vocabularyfile.h"
+
 #include <QString>
 #include <QStringEncoder>
+
+#include <malloc.h>
 
 #include <array>
 
@@ -22,7 +26,7 @@ QString padded(const QString &text)
 
 } // namespace
 
-QByteArray generateVocabularyBytes(int entries)
+QByteArray generateVocabularyBytes(int entries, bool allCritical)
 {
     QString text;
     text.reserve(107 * (entries + 2));
@@ -52,7 +56,7 @@ QByteArray generateVocabularyBytes(int entries)
         }
         text += QString::number(lesson).rightJustified(2, u'0');
         text += u' ';
-        text += (i % 7 == 3) ? u'c' : u' ';
+        text += (allCritical || i % 7 == 3) ? u'c' : u' ';
         text += u' ';
         text += padded(english);
         text += padded(other);
@@ -60,4 +64,39 @@ QByteArray generateVocabularyBytes(int entries)
     }
     QStringEncoder encoder("windows-1252");
     return encoder.encode(text);
+}
+
+QList<VocabularyEntry> generatedEntries(int entries, bool allCritical)
+{
+    return parseVocabularyBytes(generateVocabularyBytes(entries, allCritical)).entries;
+}
+
+QByteArray generateHistoryBytes(int lines)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(lines) * 56);
+    for (int i = 0; i < lines; ++i) {
+        const int day = i % 28 + 1;
+        const int minute = i % 60;
+        bytes += QStringLiteral("%1/10/2026;09:%2:05;10:%2:31;%3;%4; 3 7 12;%5;%6;%7\r\n")
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(minute, 2, 10, QLatin1Char('0'))
+                     .arg(240 + i % 500)
+                     .arg(i % 40)
+                     .arg(i % 90)
+                     .arg(1000 - i % 300)
+                     .arg(i % 7)
+                     .toLatin1();
+    }
+    return bytes;
+}
+
+void tableSizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(8000)->Arg(32767);
+}
+
+double heapBytesInUse()
+{
+    return double(mallinfo2().uordblks);
 }

@@ -1,0 +1,77 @@
+#include "benchdata.h"
+#include "history/historylog.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+const QTemporaryDir &historyDir()
+{
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+// A log of `lines` generated lines, written once per size.
+QString historyPath(int lines)
+{
+    static std::map<int, QString> paths;
+    auto &path = paths[lines];
+    if (path.isEmpty()) {
+        path = historyDir().filePath(QStringLiteral("history%1.log").arg(lines));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(generateHistoryBytes(lines)) < 0)
+            qFatal("cannot write the benchmark history");
+    }
+    return path;
+}
+
+void logSizes(benchmark::internal::Benchmark *b)
+{
+    tableSizes(b);
+    b->Arg(100000);
+}
+
+} // namespace
+
+// The history as the view is filled today: every line split into nine texts.
+static void HistoryRecords(benchmark::State &state)
+{
+    const QString path = historyPath(int(state.range(0)));
+    double held = 0;
+    for (auto _ : state) {
+        const double before = heapBytesInUse();
+        const HistoryReadResult r = readHistoryFile(path);
+        held = heapBytesInUse() - before;
+        if (r.records.size() != state.range(0))
+            state.SkipWithError("the generated log did not read whole");
+        benchmark::DoNotOptimize(r.records.constData());
+    }
+    state.counters["MB held"] = held / 1e6;
+}
+BENCHMARK(HistoryRecords)->Apply(logSizes)->Unit(benchmark::kMicrosecond);
+
+// The floor: the log read, decoded and cut into lines.
+static void HistoryRecords_floor(benchmark::State &state)
+{
+    const QString path = historyPath(int(state.range(0)));
+    double held = 0;
+    for (auto _ : state) {
+        const double before = heapBytesInUse();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot open");
+        QStringDecoder decoder("windows-1252");
+        const QString text = decoder.decode(file.readAll());
+        const QList<QStringView> lines = QStringView(text).split(u"\r\n", Qt::SkipEmptyParts);
+        held = heapBytesInUse() - before;
+        benchmark::DoNotOptimize(lines.constData());
+    }
+    state.counters["MB held"] = held / 1e6;
+}
+BENCHMARK(HistoryRecords_floor)->Apply(logSizes)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "benchdata.h"
 #include "history/historylog.h"
+#include "history/historytable.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -39,7 +40,8 @@ void logSizes(benchmark::internal::Benchmark *b)
 
 } // namespace
 
-// The history as the view is filled today: every line split into nine texts.
+// The records of the history: every line split into nine texts of its own
+// (what the history view was filled from, one item per cell).
 static void HistoryRecords(benchmark::State &state)
 {
     const QString path = historyPath(int(state.range(0)));
@@ -56,8 +58,10 @@ static void HistoryRecords(benchmark::State &state)
 }
 BENCHMARK(HistoryRecords)->Apply(logSizes)->Unit(benchmark::kMicrosecond);
 
+namespace {
+
 // The floor: the log read, decoded and cut into lines.
-static void HistoryRecords_floor(benchmark::State &state)
+void readLines(benchmark::State &state)
 {
     const QString path = historyPath(int(state.range(0)));
     double held = 0;
@@ -74,4 +78,34 @@ static void HistoryRecords_floor(benchmark::State &state)
     }
     state.counters["MB held"] = held / 1e6;
 }
+
+} // namespace
+
+static void HistoryRecords_floor(benchmark::State &state)
+{
+    readLines(state);
+}
 BENCHMARK(HistoryRecords_floor)->Apply(logSizes)->Unit(benchmark::kMicrosecond);
+
+// The table the history view shows: the text once and where each field starts.
+static void HistoryTableLoad(benchmark::State &state)
+{
+    const QString path = historyPath(int(state.range(0)));
+    double held = 0;
+    for (auto _ : state) {
+        const double before = heapBytesInUse();
+        HistoryTable table;
+        if (!table.load(path).isEmpty() || table.rowCount() != state.range(0))
+            state.SkipWithError("the generated log did not read whole");
+        held = heapBytesInUse() - before;
+        benchmark::DoNotOptimize(table.rowCount());
+    }
+    state.counters["MB held"] = held / 1e6;
+}
+BENCHMARK(HistoryTableLoad)->Apply(logSizes)->Unit(benchmark::kMicrosecond);
+
+static void HistoryTableLoad_floor(benchmark::State &state)
+{
+    readLines(state);
+}
+BENCHMARK(HistoryTableLoad_floor)->Apply(logSizes)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,11 @@
 // The history log reader fed arbitrary bytes, and the writer and reader in
 // agreement: a line split into its fields joins back into the same line, and
-// every line of nine fields the writer appends reads back as those fields.
+// every line of nine fields the writer appends reads back as those fields. The
+// history table shows the same fields as the records.
 
 #include "fuzzcheck.h"
 #include "history/historylog.h"
+#include "history/historytable.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -67,6 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (size_t f = 0; f < 8; ++f)
             require(!r[f].contains(u';'), "only the last field can hold a \";\"", shown(lines[i]));
     }
+
+    // The table the view shows holds the same fields, row by row.
+    HistoryTable table;
+    require(table.load(scratch("read")).isEmpty(), "the table reads the log whole");
+    require(table.rowCount() == read.records.size(), "the table has one row per record");
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int f = 0; f < HistoryTable::ColumnCount; ++f)
+            require(table.field(r, f) == read.records[r][size_t(f)],
+                    "the table shows the fields of the record", shown(lines[r]));
 
     // Writing: nine fields without separators or line ends, taken from the
     // input, are appended and read back as the same nine fields.

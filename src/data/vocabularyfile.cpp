@@ -82,13 +82,20 @@ bool parseEntryLine(QStringView line, VocabularyEntry &entry, RejectedLine &reje
     const int lesson = lessonNumber(tens, units);
     const QChar mark = line.size() > 3 ? line[3] : QChar(u' ');
 
-    QString english = trimBlanks(line.mid(EnglishColumn, TextWidth)).toString();
-    QString other = trimBlanks(line.mid(OtherColumn, TextWidth)).toString();
+    const QString englishRead = trimBlanks(line.mid(EnglishColumn, TextWidth)).toString();
+    const QString otherRead = trimBlanks(line.mid(OtherColumn, TextWidth)).toString();
+    QString english = englishRead;
+    QString other = otherRead;
     normalizeEntryTexts(english, other);
 
+    // A text the normalisation left as it was is trimmed, fits its columns and
+    // stays the same when normalised again; only a changed one is looked at twice.
+    const auto readsBack = [](const QString &read, const QString &normalised) {
+        return normalised == read || textReadsBackUnchanged(normalised);
+    };
     const bool lessonOk = lesson >= 0;
-    const bool textsOk = checkEntrySyntax(english, other) == 0 && textReadsBackUnchanged(english) &&
-                         textReadsBackUnchanged(other);
+    const bool textsOk = checkEntrySyntax(english, other) == 0 && readsBack(englishRead, english) &&
+                         readsBack(otherRead, other);
     if (lessonOk && textsOk) {
         entry.lesson = lessonText(lesson);
         entry.mark = markText(mark);
@@ -128,6 +135,46 @@ void appendEntryLine(QString &out, const VocabularyEntry &entry)
     out += QString(std::max<qsizetype>(0, TextWidth - entry.english.size()), u' ');
     out += entry.other;
     out += QString(std::max<qsizetype>(0, TextWidth - entry.other.size()), u' ');
+}
+
+// Whether every character of the text is one byte of Windows-1252. ASCII and
+// the Latin-1 letters from U+00A0 on are; the converter decides for the rest
+// (the euro sign, typographic quotes and the like).
+bool fitsCodePage(QStringView text, QStringEncoder &encoder)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+            continue;
+        const QByteArray bytes = encoder.encode(text.sliced(i, 1));
+        if (encoder.hasError() || bytes.size() != 1)
+            return false;
+    }
+    return true;
+}
+
+// Whether an English or other text comes back unchanged from its 50 columns:
+// no line end inside, no blanks at its ends (the reader trims them), already
+// normalised (the reader normalises).
+bool textSurvivesColumns(const QString &text)
+{
+    return !text.contains(u'\r') && trimBlanks(text).size() == text.size() &&
+           normalizeEntryText(text) == text;
+}
+
+// Whether the line written for an entry reads back as the same entry: what
+// the reader would do to each field, decided on the fields themselves. The
+// lesson is two digits from 00 to 20 (anything else is padded, rejected or
+// taken for a comment or language line), the mark one character other than a
+// line end, and the texts pass the bracket check.
+bool readsBackAsItself(const VocabularyEntry &entry)
+{
+    if (entry.lesson.size() != 2 || entry.mark.size() != 1 || entry.mark[0] == u'\r')
+        return false;
+    if (lessonNumber(entry.lesson[0], entry.lesson[1]) < 0)
+        return false;
+    return textSurvivesColumns(entry.english) && textSurvivesColumns(entry.other) &&
+           checkEntrySyntax(entry.english, entry.other) == 0;
 }
 
 QString cannotSave(int row, const QString &why)
@@ -247,9 +294,6 @@ QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countr
 
 QString unwritableEntryError(const QList<VocabularyEntry> &entries)
 {
-    QString line;
-    VocabularyEntry readBack;
-    RejectedLine rejected;
     QStringEncoder encoder(Codec);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const VocabularyEntry &entry = entries.at(i);
@@ -258,19 +302,11 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
             return cannotSave(row, QStringLiteral("il testo inglese supera i 50 caratteri"));
         if (entry.other.size() > TextWidth)
             return cannotSave(row, QStringLiteral("la traduzione supera i 50 caratteri"));
-
-        line.clear();
-        appendEntryLine(line, entry);
-        const QByteArray bytes = encoder.encode(line);
-        if (encoder.hasError() || bytes.size() != line.size())
+        if (!fitsCodePage(entry.lesson, encoder) || !fitsCodePage(entry.mark, encoder) ||
+            !fitsCodePage(entry.english, encoder) || !fitsCodePage(entry.other, encoder))
             return cannotSave(row, QStringLiteral("contiene caratteri che il file non può "
                                                   "rappresentare"));
-
-        // The line must come back as the same entry, and as exactly one line.
-        const bool same = entry.lesson.size() == 2 && entry.mark.size() == 1 &&
-                          !line.contains(u'\r') && lineKind(line) == LineKind::Entry &&
-                          parseEntryLine(line, readBack, rejected) && readBack == entry;
-        if (!same)
+        if (!readsBackAsItself(entry))
             return cannotSave(row, QStringLiteral("rileggendo il file non sarebbe più la stessa"));
     }
     return {};

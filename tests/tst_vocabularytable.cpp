@@ -18,6 +18,7 @@ private Q_SLOTS:
         QTest::newRow("7") << 7 << QStringLiteral("0007");
         QTest::newRow("123") << 123 << QStringLiteral("0123");
         QTest::newRow("10000") << 10000 << QStringLiteral("10000");
+        QTest::newRow("32767") << 32767 << QStringLiteral("32767");
     }
     void rowKeys()
     {

@@ -8,7 +8,14 @@
 
 QString rowKey(int row)
 {
-    return QString::number(row).rightJustified(4, u'0');
+    // Made digit by digit: the critical index makes one key per critical row.
+    int digits = 4;
+    for (int rest = row / 10000; rest > 0; rest /= 10)
+        ++digits;
+    QString key(digits, Qt::Uninitialized);
+    for (int i = digits - 1; i >= 0; --i, row /= 10)
+        key[i] = QChar(u'0' + row % 10);
+    return key;
 }
 
 VocabularyTable::VocabularyTable(QObject *parent)
@@ -160,7 +167,7 @@ void VocabularyTable::sortRows(Column column, Qt::SortOrder order)
     sorted.reserve(m_rows.size());
     QList<int> newPosition(m_rows.size());
     for (int r = 0; r < origin.size(); ++r) {
-        sorted.append(m_rows[origin[r]]);
+        sorted.append(std::move(m_rows[origin[r]]));
         newPosition[origin[r]] = r;
     }
     m_rows = std::move(sorted);

@@ -76,8 +76,10 @@ QString HistoryTable::field(int row, int field) const
     const auto &starts = m_fieldStarts[size_t(row)];
     const quint32 start = starts[size_t(field)];
     const quint32 next = starts[size_t(field) + 1];
-    const qsizetype length = next > start ? qsizetype(next - start) - 1 : 0;
-    return QStringView(m_text).sliced(start, length).toString();
+    // A missing field starts one place past its line, which may be past the text.
+    if (next <= start + 1)
+        return {};
+    return QStringView(m_text).sliced(start, qsizetype(next - start) - 1).toString();
 }
 
 int HistoryTable::rowCount(const QModelIndex &parent) const

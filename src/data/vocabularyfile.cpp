@@ -125,56 +125,78 @@ QString languageLine(int countryCode)
            QString::number(countryCode) + QStringLiteral(" 1=ita 2=fra 3=ger 4=spa 0=others");
 }
 
-void appendEntryLine(QString &out, const VocabularyEntry &entry)
+// Whether a character is written as the byte of its own code: ASCII and the
+// Latin-1 range from U+00A0 on are the same in Windows-1252.
+bool isOwnByte(char16_t c)
 {
-    out += entry.lesson;
-    out += u' ';
-    out += entry.mark;
-    out += u' ';
-    out += entry.english;
-    out += QString(std::max<qsizetype>(0, TextWidth - entry.english.size()), u' ');
-    out += entry.other;
-    out += QString(std::max<qsizetype>(0, TextWidth - entry.other.size()), u' ');
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
 }
 
-// Whether every character of the text is one byte of Windows-1252. ASCII and
-// the Latin-1 letters from U+00A0 on are; the converter decides for the rest
-// (the euro sign, typographic quotes and the like).
-bool fitsCodePage(QStringView text, QStringEncoder &encoder)
+// What the save check needs to know of a text, found in one pass.
+struct TextScan
 {
+    bool fitsCodePage = true; // every character is one byte of Windows-1252
+    bool lineEnd = false;     // a CR, which would end the line early
+    bool brackets = false;    // round or square brackets: normalising can change it
+};
+
+TextScan scanText(QStringView text, QStringEncoder &encoder)
+{
+    TextScan scan;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-            continue;
-        const QByteArray bytes = encoder.encode(text.sliced(i, 1));
-        if (encoder.hasError() || bytes.size() != 1)
-            return false;
+        if (c == u'\r')
+            scan.lineEnd = true;
+        else if (c == u'(' || c == u')' || c == u'[' || c == u']')
+            scan.brackets = true;
+        else if (!isOwnByte(c)) {
+            // The euro sign, typographic quotes and the like: the converter decides.
+            const QByteArray bytes = encoder.encode(text.sliced(i, 1));
+            if (encoder.hasError() || bytes.size() != 1)
+                scan.fitsCodePage = false;
+        }
     }
-    return true;
+    return scan;
 }
 
 // Whether an English or other text comes back unchanged from its 50 columns:
 // no line end inside, no blanks at its ends (the reader trims them), already
-// normalised (the reader normalises).
-bool textSurvivesColumns(const QString &text)
+// normalised (the reader normalises; without brackets it changes nothing).
+bool textSurvivesColumns(const QString &text, const TextScan &scan)
 {
-    return !text.contains(u'\r') && trimBlanks(text).size() == text.size() &&
-           normalizeEntryText(text) == text;
+    return !scan.lineEnd && trimBlanks(text).size() == text.size() &&
+           (!scan.brackets || normalizeEntryText(text) == text);
 }
 
-// Whether the line written for an entry reads back as the same entry: what
-// the reader would do to each field, decided on the fields themselves. The
-// lesson is two digits from 00 to 20 (anything else is padded, rejected or
-// taken for a comment or language line), the mark one character other than a
-// line end, and the texts pass the bracket check.
-bool readsBackAsItself(const VocabularyEntry &entry)
+// Appends the text in Windows-1252: byte for byte where the codes agree, the
+// rest through the converter.
+void appendEncoded(QByteArray &out, QStringView text, QStringEncoder &encoder)
 {
-    if (entry.lesson.size() != 2 || entry.mark.size() != 1 || entry.mark[0] == u'\r')
-        return false;
-    if (lessonNumber(entry.lesson[0], entry.lesson[1]) < 0)
-        return false;
-    return textSurvivesColumns(entry.english) && textSurvivesColumns(entry.other) &&
-           checkEntrySyntax(entry.english, entry.other) == 0;
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *bytes = out.data() + at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!isOwnByte(c)) {
+            out.truncate(at + i);
+            out += encoder.encode(text.sliced(i));
+            return;
+        }
+        bytes[i] = char(c);
+    }
+}
+
+void appendEntryLineBytes(QByteArray &out, const VocabularyEntry &entry, QStringEncoder &encoder)
+{
+    appendEncoded(out, entry.lesson, encoder);
+    out += ' ';
+    appendEncoded(out, entry.mark, encoder);
+    out += ' ';
+    appendEncoded(out, entry.english, encoder);
+    out.append(std::max<qsizetype>(0, TextWidth - entry.english.size()), ' ');
+    appendEncoded(out, entry.other, encoder);
+    out.append(std::max<qsizetype>(0, TextWidth - entry.other.size()), ' ');
+    out += "\r\n";
 }
 
 QString cannotSave(int row, const QString &why)
@@ -278,18 +300,16 @@ QString truncatedFileMessage()
 
 QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countryCode)
 {
-    QString text;
-    text.reserve((entries.size() + 2) * 107);
-    text += languageLine(countryCode);
-    text += u"\r\n";
-    text += headerLine();
-    text += u"\r\n";
-    for (const VocabularyEntry &entry : entries) {
-        appendEntryLine(text, entry);
-        text += u"\r\n";
-    }
     QStringEncoder encoder(Codec);
-    return encoder.encode(text);
+    QByteArray bytes;
+    bytes.reserve((entries.size() + 2) * 107);
+    appendEncoded(bytes, languageLine(countryCode), encoder);
+    bytes += "\r\n";
+    appendEncoded(bytes, headerLine(), encoder);
+    bytes += "\r\n";
+    for (const VocabularyEntry &entry : entries)
+        appendEntryLineBytes(bytes, entry, encoder);
+    return bytes;
 }
 
 QString unwritableEntryError(const QList<VocabularyEntry> &entries)
@@ -302,11 +322,26 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
             return cannotSave(row, QStringLiteral("il testo inglese supera i 50 caratteri"));
         if (entry.other.size() > TextWidth)
             return cannotSave(row, QStringLiteral("la traduzione supera i 50 caratteri"));
-        if (!fitsCodePage(entry.lesson, encoder) || !fitsCodePage(entry.mark, encoder) ||
-            !fitsCodePage(entry.english, encoder) || !fitsCodePage(entry.other, encoder))
+        const TextScan lesson = scanText(entry.lesson, encoder);
+        const TextScan mark = scanText(entry.mark, encoder);
+        const TextScan english = scanText(entry.english, encoder);
+        const TextScan other = scanText(entry.other, encoder);
+        if (!lesson.fitsCodePage || !mark.fitsCodePage || !english.fitsCodePage ||
+            !other.fitsCodePage)
             return cannotSave(row, QStringLiteral("contiene caratteri che il file non può "
                                                   "rappresentare"));
-        if (!readsBackAsItself(entry))
+        // The line must read back as the same entry. The lesson is two digits
+        // from 00 to 20 (anything else is padded, rejected or taken for a
+        // comment or language line), the mark one character other than a line
+        // end, the texts survive their columns and pass the bracket check.
+        const bool same = entry.lesson.size() == 2 &&
+                          lessonNumber(entry.lesson[0], entry.lesson[1]) >= 0 &&
+                          entry.mark.size() == 1 && !mark.lineEnd &&
+                          textSurvivesColumns(entry.english, english) &&
+                          textSurvivesColumns(entry.other, other) &&
+                          ((!english.brackets && !other.brackets) ||
+                           checkEntrySyntax(entry.english, entry.other) == 0);
+        if (!same)
             return cannotSave(row, QStringLiteral("rileggendo il file non sarebbe più la stessa"));
     }
     return {};

@@ -8,7 +8,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,11 +128,31 @@ QString languageLine(int countryCode)
            QString::number(countryCode) + QStringLiteral(" 1=ita 2=fra 3=ger 4=spa 0=others");
 }
 
-// Whether a character is written as the byte of its own code: ASCII and the
-// Latin-1 range from U+00A0 on are the same in Windows-1252.
-bool isOwnByte(char16_t c)
+// The byte Windows-1252 writes for a character, or -1 when it has none. ASCII
+// and the Latin-1 range from U+00A0 on keep their own codes; the characters the
+// code page puts at 0x80-0x9F (the euro sign, typographic quotes...) come from
+// the converter itself, taken once.
+int codePageByte(char16_t c)
 {
-    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    using Pair = std::pair<char16_t, int>;
+    static const std::vector<Pair> upper = [] {
+        std::vector<Pair> pairs;
+        QStringDecoder decoder(Codec);
+        QStringEncoder encoder(Codec);
+        for (int byte = 0x80; byte <= 0x9F; ++byte) {
+            const QString decoded = decoder.decode(QByteArray(1, char(byte)));
+            // Only characters that also encode back to the same byte.
+            if (decoded.size() == 1 && !decoder.hasError() &&
+                encoder.encode(decoded) == QByteArray(1, char(byte)) && !encoder.hasError())
+                pairs.emplace_back(decoded[0].unicode(), byte);
+        }
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    }();
+    const auto found = std::lower_bound(upper.begin(), upper.end(), Pair(c, 0));
+    return found != upper.end() && found->first == c ? found->second : -1;
 }
 
 // What the save check needs to know of a text, found in one pass.
@@ -140,21 +163,17 @@ struct TextScan
     bool brackets = false;    // round or square brackets: normalising can change it
 };
 
-TextScan scanText(QStringView text, QStringEncoder &encoder)
+TextScan scanText(QStringView text)
 {
     TextScan scan;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
         if (c == u'\r')
             scan.lineEnd = true;
         else if (c == u'(' || c == u')' || c == u'[' || c == u']')
             scan.brackets = true;
-        else if (!isOwnByte(c)) {
-            // The euro sign, typographic quotes and the like: the converter decides.
-            const QByteArray bytes = encoder.encode(text.sliced(i, 1));
-            if (encoder.hasError() || bytes.size() != 1)
-                scan.fitsCodePage = false;
-        }
+        else if (c >= 0x80 && codePageByte(c) < 0)
+            scan.fitsCodePage = false;
     }
     return scan;
 }
@@ -168,21 +187,22 @@ bool textSurvivesColumns(const QString &text, const TextScan &scan)
            (!scan.brackets || normalizeEntryText(text) == text);
 }
 
-// Appends the text in Windows-1252: byte for byte where the codes agree, the
-// rest through the converter.
+// Appends the text in Windows-1252, one byte per character. A character the
+// code page lacks (never in an entry the save check let through) leaves the
+// rest of the text to the converter, which puts its replacement there.
 void appendEncoded(QByteArray &out, QStringView text, QStringEncoder &encoder)
 {
     const qsizetype at = out.size();
     out.resize(at + text.size());
     char *bytes = out.data() + at;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (!isOwnByte(c)) {
+        const int byte = codePageByte(text[i].unicode());
+        if (byte < 0) {
             out.truncate(at + i);
             out += encoder.encode(text.sliced(i));
             return;
         }
-        bytes[i] = char(c);
+        bytes[i] = char(byte);
     }
 }
 
@@ -314,7 +334,6 @@ QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countr
 
 QString unwritableEntryError(const QList<VocabularyEntry> &entries)
 {
-    QStringEncoder encoder(Codec);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const VocabularyEntry &entry = entries.at(i);
         const int row = int(i + 1);
@@ -322,10 +341,10 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
             return cannotSave(row, QStringLiteral("il testo inglese supera i 50 caratteri"));
         if (entry.other.size() > TextWidth)
             return cannotSave(row, QStringLiteral("la traduzione supera i 50 caratteri"));
-        const TextScan lesson = scanText(entry.lesson, encoder);
-        const TextScan mark = scanText(entry.mark, encoder);
-        const TextScan english = scanText(entry.english, encoder);
-        const TextScan other = scanText(entry.other, encoder);
+        const TextScan lesson = scanText(entry.lesson);
+        const TextScan mark = scanText(entry.mark);
+        const TextScan english = scanText(entry.english);
+        const TextScan other = scanText(entry.other);
         if (!lesson.fitsCodePage || !mark.fitsCodePage || !english.fitsCodePage ||
             !other.fitsCodePage)
             return cannotSave(row, QStringLiteral("contiene caratteri che il file non può "

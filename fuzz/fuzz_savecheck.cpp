@@ -37,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (error.isEmpty()) {
         const QString line = entry.lesson + u' ' + entry.mark + u' ' +
                              entry.english.leftJustified(50) + entry.other.leftJustified(50) +
-                             u"\r\n";
+                             QStringLiteral("\r\n");
         QStringEncoder encoder("windows-1252");
-        require(written.endsWith(encoder.encode(line)) && written.size() == 39 + 107 + 107,
+        const QByteArray encoded = encoder.encode(line);
+        require(written.endsWith(encoded) && written.size() == 39 + 107 + 107,
                 "the entry line is written as the converter encodes it", detail);
     }
     return 0;

@@ -132,9 +132,14 @@ QString languageLine(int countryCode)
 // and the Latin-1 range from U+00A0 on keep their own codes; the characters the
 // code page puts at 0x80-0x9F (the euro sign, typographic quotes...) come from
 // the converter itself, taken once.
+bool isOwnByte(char16_t c)
+{
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+}
+
 int codePageByte(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    if (isOwnByte(c))
         return c;
     using Pair = std::pair<char16_t, int>;
     static const std::vector<Pair> upper = [] {
@@ -172,7 +177,7 @@ TextScan scanText(QStringView text)
             scan.lineEnd = true;
         else if (c == u'(' || c == u')' || c == u'[' || c == u']')
             scan.brackets = true;
-        else if (c >= 0x80 && codePageByte(c) < 0)
+        else if (!isOwnByte(c) && codePageByte(c) < 0)
             scan.fitsCodePage = false;
     }
     return scan;
@@ -196,7 +201,8 @@ void appendEncoded(QByteArray &out, QStringView text, QStringEncoder &encoder)
     out.resize(at + text.size());
     char *bytes = out.data() + at;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int byte = codePageByte(text[i].unicode());
+        const char16_t c = text[i].unicode();
+        const int byte = isOwnByte(c) ? c : codePageByte(c);
         if (byte < 0) {
             out.truncate(at + i);
             out += encoder.encode(text.sliced(i));

@@ -3,8 +3,6 @@
 #include "alternatives.h"
 #include "platform/desktop.h"
 
-#include <vector>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {

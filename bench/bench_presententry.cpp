@@ -1,6 +1,6 @@
 #include "benchdata.h"
+#include "benchsizes.h"
 #include "data/appstate.h"
-#include "data/vocabularyfile.h"
 #include "data/vocabularytable.h"
 #include "platform/desktop.h"
 #include "quiz/quizsession.h"
@@ -37,27 +37,14 @@ private:
     unsigned m_seed = 7;
 };
 
-// The generated vocabulary of 32767 entries, read once.
-VocabularyTable &benchTable()
+// "Vai!" again and again in random order over a selection of every row of a
+// table of `rows` entries, in one test session: the next entry, its own
+// accepted answers and its synonyms.
+void presentEntries(benchmark::State &state, int rows)
 {
-    static VocabularyTable *table = [] {
-        auto *t = new VocabularyTable;
-        t->appendEntries(parseVocabularyBytes(generateVocabularyBytes()).entries);
-        t->rebuildCriticalIndex();
-        return t;
-    }();
-    return *table;
-}
-
-} // namespace
-
-// One "Vai!" in random order over a selection of every row: the next entry,
-// its own accepted answers and the synonym search over the whole table.
-static void BM_PresentEntry(benchmark::State &state)
-{
-    VocabularyTable &table = benchTable();
-    if (table.count() != VocabularyTable::MaxRows)
-        state.SkipWithError("the generated vocabulary did not read whole");
+    VocabularyTable table;
+    table.appendEntries(generatedEntries(rows));
+    table.rebuildCriticalIndex();
     AppState s;
     for (int i = 1; i <= table.count(); ++i)
         s.selection.append(i);
@@ -74,20 +61,19 @@ static void BM_PresentEntry(benchmark::State &state)
     benchmark::DoNotOptimize(accepted);
     state.counters["accepted/entry"] = double(accepted) / double(state.iterations());
 }
-BENCHMARK(BM_PresentEntry)->Unit(benchmark::kMicrosecond);
 
-// The floor: one plain pass over the table comparing each row's question text
-// with a key.
-static void BM_BaselineScanQuestions(benchmark::State &state)
+} // namespace
+
+static void PresentEntry(benchmark::State &state)
 {
-    const VocabularyTable &table = benchTable();
-    const QList<VocabularyEntry> &rows = table.entries();
-    const QString key = rows.at(rows.size() / 2).english;
-    for (auto _ : state) {
-        int equal = 0;
-        for (const VocabularyEntry &e : rows)
-            equal += e.english == key;
-        benchmark::DoNotOptimize(equal);
-    }
+    presentEntries(state, int(state.range(0)));
 }
-BENCHMARK(BM_BaselineScanQuestions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PresentEntry)->Apply(tableSizes)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same in a table of 100 rows, whatever the size measured
+// beside it; presenting an entry should not cost more in a larger table.
+static void PresentEntry_floor(benchmark::State &state)
+{
+    presentEntries(state, 100);
+}
+BENCHMARK(PresentEntry_floor)->Apply(tableSizes)->Unit(benchmark::kMicrosecond);

@@ -1,12 +1,12 @@
 #include "benchdata.h"
 
+#include "data/vocabularyfile.h"
 #include "history/historylog.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringEncoder>
 #include <QTime>
-
 #include <array>
 
 namespace {
@@ -26,7 +26,7 @@ QString padded(const QString &text)
 
 } // namespace
 
-QByteArray generateVocabularyBytes(int entries)
+QByteArray generateVocabularyBytes(int entries, bool allCritical)
 {
     QString text;
     text.reserve(107 * (entries + 2));
@@ -56,7 +56,7 @@ QByteArray generateVocabularyBytes(int entries)
         }
         text += QString::number(lesson).rightJustified(2, u'0');
         text += u' ';
-        text += (i % 7 == 3) ? u'c' : u' ';
+        text += (allCritical || i % 7 == 3) ? u'c' : u' ';
         text += u' ';
         text += padded(english);
         text += padded(other);
@@ -94,4 +94,9 @@ QByteArray generateHistoryLogBytes(int lines)
     }
     QStringEncoder encoder("windows-1252");
     return encoder.encode(text);
+}
+
+QList<VocabularyEntry> generatedEntries(int entries, bool allCritical)
+{
+    return parseVocabularyBytes(generateVocabularyBytes(entries, allCritical)).entries;
 }

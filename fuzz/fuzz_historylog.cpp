@@ -1,14 +1,16 @@
 // The history log reader fed arbitrary bytes, and the writer and reader in
 // agreement: a line split into its fields joins back into the same line, and
 // every line of nine fields the writer appends reads back as those fields,
-// whole, or not at all when the disk fills up. The chart's series from the
-// lines read: every line placed or counted as undated, samples in time order,
-// a reduction that keeps every test.
+// whole, or not at all when the disk fills up. The history table shows the
+// same fields as the records. The chart's series from the lines read: every
+// line placed or counted as undated, samples in time order, a reduction that
+// keeps every test.
 
 #include "../tests/support/fulldisk.h"
 #include "fuzzcheck.h"
 #include "history/historylog.h"
 #include "history/historyseries.h"
+#include "history/historytable.h"
 
 #include <QFile>
 #include <QHash>
@@ -99,6 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             require(tests == series.tests, "the samples hold every test");
         }
     }
+
+    // The table the view shows holds the same fields, row by row.
+    HistoryTable table;
+    require(table.load(scratch("read")).isEmpty(), "the table reads the log whole");
+    require(table.rowCount() == read.records.size(), "the table has one row per record");
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int f = 0; f < HistoryTable::ColumnCount; ++f)
+            require(table.field(r, f) == read.records[r][size_t(f)],
+                    "the table shows the fields of the record", shown(lines[r]));
 
     // Writing: nine fields without separators or line ends, taken from the
     // input, are appended and read back as the same nine fields.

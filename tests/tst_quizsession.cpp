@@ -48,6 +48,35 @@ struct Fixture
     }
 };
 
+// The accepted answers of `row` found the plain way: its own, then those of
+// every selected row whose question offers the same key, looked for by
+// scanning the whole table.
+QStringList plainAcceptedAnswers(const VocabularyTable &table, const QList<int> &selection,
+                                 TestDirection direction, int row)
+{
+    const bool from = direction == TestDirection::FromEnglish;
+    const auto question = [&](int r) {
+        return from ? table.entry(r).english : table.entry(r).other;
+    };
+    const auto answer = [&](int r) { return from ? table.entry(r).other : table.entry(r).english; };
+    const auto nonEmpty = [](QStringList list) {
+        list.removeAll(QString());
+        return list;
+    };
+    const QStringList own = nonEmpty(splitAlternatives(answer(row)));
+    QStringList accepted = own.size() > 1 ? own : nonEmpty({primaryAnswer(answer(row))});
+    const QString key = synonymKey(withoutTrailingBlanks(question(row)));
+    if (key.isEmpty())
+        return accepted;
+    for (int r = 1; r <= table.count(); ++r) {
+        if (r == row || !selection.contains(r))
+            continue;
+        if (question(r) == key || splitAlternatives(question(r)).contains(key))
+            accepted += nonEmpty(splitAlternatives(answer(r)));
+    }
+    return accepted;
+}
+
 class TestQuizSession : public QObject
 {
     Q_OBJECT
@@ -521,6 +550,60 @@ private Q_SLOTS:
         f.state.points = 32765;
         QVERIFY(s.textChanged("casa").correct);
         QCOMPARE(f.state.points, 32767);
+    }
+
+    // The synonyms come from an index built once per session; after every kind
+    // of change to the rows, the marks or the selection, each entry still
+    // accepts what a scan of the whole table finds.
+    void synonymIndexFollowsChanges_data()
+    {
+        QTest::addColumn<bool>("intoEnglish");
+        QTest::newRow("from English") << false;
+        QTest::newRow("into English") << true;
+    }
+    void synonymIndexFollowsChanges()
+    {
+        QFETCH(bool, intoEnglish);
+        const TestDirection direction =
+            intoEnglish ? TestDirection::IntoEnglish : TestDirection::FromEnglish;
+        Fixture f({{"01", " ", "bank", "banca"},
+                   {"02", " ", "shore (bank, coast)", "riva (sponda, banca)"},
+                   {"03", "c", "bank", "banca (panca, banca)"},
+                   {"04", " ", "(to) go", "andare"},
+                   {"05", " ", "(to) eat", "(cenare)"},
+                   {"06", " ", "coast [AmE]", "costa"},
+                   {"07", " ", "money bank (bank, bank)", "banca, istituto"},
+                   {"08", " ", "bank (shore)", "riva"},
+                   {"09", " ", "costa", "coast"}});
+        QuizSession s = f.session(direction);
+        const auto compareAll = [&](const char *after) {
+            for (int row = 1; row <= f.table.count(); ++row) {
+                f.present(s, row);
+                QVERIFY2(
+                    s.acceptedAnswers() ==
+                        plainAcceptedAnswers(f.table, f.state.selection, direction, row),
+                    qPrintable(QStringLiteral("row %1 after %2: %3")
+                                   .arg(row)
+                                   .arg(QString::fromUtf8(after), s.acceptedAnswers().join(u'|'))));
+            }
+        };
+        compareAll("nothing");
+        f.state.selection = {1, 3, 5, 7, 9};
+        compareAll("a new selection");
+        f.state.selection.append(2);
+        compareAll("a row added to the selection");
+        s.markCritical();
+        f.table.setMark(1, QStringLiteral("c"));
+        compareAll("marks");
+        f.table.replaceEntry(9, {"09", " ", "bank", "argine"});
+        compareAll("a replaced row");
+        f.table.removeEntry(1);
+        compareAll("a removed row");
+        f.table.appendEntry({"10", " ", "coast", "litorale"});
+        f.state.selection.append(f.table.count());
+        compareAll("an added row");
+        f.table.sortRows(VocabularyTable::OtherColumn, Qt::DescendingOrder);
+        compareAll("a sort");
     }
 
     void windowTexts_data()

@@ -99,6 +99,61 @@ private Q_SLOTS:
                  QStringList({"cat", "ant", "dog", "bee"}));
     }
 
+    // The order of a sorted list: Italian collation (letters first, then
+    // accents, then case), lessons in numeric order, a blank mark before "c",
+    // and rows of equal text in their old order whichever the direction. Each
+    // row is named by its other-language text.
+    void collationOrder_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QStringList>("sorted");
+        const auto english = [](const QStringList &texts) {
+            QList<QStringList> rows;
+            for (const QString &t : texts)
+                rows.append({"01", " ", t, t});
+            return rows;
+        };
+        QTest::newRow("accents and case count last")
+            << 2 << Qt::AscendingOrder
+            << english(
+                   {"zucca", "àncora", "Zebra", "ancora", "Ancora", "albero", "perché", "perche"})
+            << QStringList{"albero", "ancora", "Ancora", "àncora",
+                           "perche", "perché", "Zebra",  "zucca"};
+        QTest::newRow("blanks before letters and digits")
+            << 2 << Qt::AscendingOrder << english({"a b", "ab", "a1", "a", "1"})
+            << QStringList{"1", "a", "a b", "a1", "ab"};
+        QTest::newRow("lessons in numeric order")
+            << 0 << Qt::AscendingOrder
+            << QList<QStringList>{{"10", " ", "x", "ten"},
+                                  {"02", " ", "x", "two"},
+                                  {"20", " ", "x", "twenty"},
+                                  {"01", " ", "x", "one"},
+                                  {"09", " ", "x", "nine"}}
+            << QStringList{"one", "two", "nine", "ten", "twenty"};
+        const QList<QStringList> marks{{"01", "c", "x", "1"},
+                                       {"01", " ", "x", "2"},
+                                       {"01", "c", "x", "3"},
+                                       {"01", " ", "x", "4"}};
+        QTest::newRow("blank mark first, stable")
+            << 1 << Qt::AscendingOrder << marks << QStringList{"2", "4", "1", "3"};
+        QTest::newRow("descending, still stable")
+            << 1 << Qt::DescendingOrder << marks << QStringList{"1", "3", "2", "4"};
+    }
+    void collationOrder()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QStringList, sorted);
+        VocabularyTable t;
+        for (const QStringList &r : rows)
+            t.appendEntry(entry(r[0], r[1], r[2], r[3]));
+        t.sortRows(VocabularyTable::Column(column), order);
+        QCOMPARE(this->column(t, VocabularyTable::OtherColumn), sorted);
+    }
+
     void otherHeaderWhateverItsLanguage()
     {
         VocabularyTable t;

@@ -122,6 +122,26 @@ private Q_SLOTS:
         QVERIFY(vocabularyFileBytes({}, -1).startsWith("@@-1 1=ita"));
     }
 
+    // Letters of the code page outside ASCII are written as its single bytes,
+    // the ones shared with Latin-1 and the ones it places at 0x80-0x9F alike,
+    // and the save check lets them through.
+    void codePageLetters()
+    {
+        const QList<VocabularyEntry> rows{
+            entry("20", "x", "“quoted” ‘so’ – — …", "€ Œ œ Š š Ž ž Ÿ ƒ"),
+            entry("00", " ", "àèéìòù ÀÉ ñ ß ÿ", "« » ° ¿ ¡  x")};
+        QCOMPARE(unwritableEntryError(rows), QString());
+        const QByteArray bytes = vocabularyFileBytes(rows, 1);
+        QByteArray expected = "20 x \x93quoted\x94 \x91so\x92 \x96 \x97 \x85";
+        expected += QByteArray(50 - 19, ' ') + "\x80 \x8c \x9c \x8a \x9a \x8e \x9e \x9f \x83";
+        expected += QByteArray(50 - 17, ' ') + "\r\n";
+        expected +=
+            "00   \xe0\xe8\xe9\xec\xf2\xf9 \xc0\xc9 \xf1 \xdf \xff" + QByteArray(50 - 15, ' ');
+        expected += "\xab \xbb \xb0 \xbf \xa1 \xa0x" + QByteArray(50 - 12, ' ') + "\r\n";
+        QCOMPARE(bytes.mid(39 + 107), expected);
+        QCOMPARE(parseVocabularyBytes(bytes).entries, rows);
+    }
+
     // A line ends at CR LF or a lone CR; a lone LF belongs to the line; the
     // last line needs no end. Every physical line counts for the numbers.
     void lineEnds_data()

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 class TestVocabularyTable : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,7 @@ private Q_SLOTS:
         QTest::newRow("7") << 7 << QStringLiteral("0007");
         QTest::newRow("123") << 123 << QStringLiteral("0123");
         QTest::newRow("10000") << 10000 << QStringLiteral("10000");
+        QTest::newRow("32767") << 32767 << QStringLiteral("32767");
     }
     void rowKeys()
     {
@@ -59,6 +62,41 @@ private Q_SLOTS:
         t.setMark(4, QStringLiteral("c"));
         QVERIFY(!t.clearCritical(4));
         QCOMPARE(t.entry(4).mark, QStringLiteral("c"));
+    }
+
+    // Past row 9999 the keys have five digits and sort among the four-digit
+    // ones as text: the index is the text order of the keys, however many rows
+    // are critical.
+    void criticalIndexPastRow9999_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("every"); // every n-th row is critical
+        QTest::addColumn<int>("from");  // the rows that can be, from..to
+        QTest::addColumn<int>("to");
+        QTest::newRow("all critical") << 10012 << 1 << 1 << 10012;
+        QTest::newRow("every third") << 12345 << 3 << 1 << 12345;
+        QTest::newRow("only five digits") << 10100 << 7 << 10000 << 10100;
+        QTest::newRow("only four digits") << 10100 << 1 << 9990 << 9999;
+    }
+    void criticalIndexPastRow9999()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, every);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        VocabularyTable t;
+        QList<VocabularyEntry> entries;
+        QStringList keys;
+        for (int i = 1; i <= rows; ++i) {
+            const bool critical = i >= from && i <= to && i % every == 0;
+            entries.append(entry("01", critical ? "c" : " ", "w"));
+            if (critical)
+                keys.append(rowKey(i));
+        }
+        t.appendEntries(entries);
+        t.rebuildCriticalIndex();
+        std::sort(keys.begin(), keys.end());
+        QCOMPARE(t.criticalIndex(), keys);
     }
 
     void stableSortReordersRows()

@@ -8,7 +8,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -82,13 +85,20 @@ bool parseEntryLine(QStringView line, VocabularyEntry &entry, RejectedLine &reje
     const int lesson = lessonNumber(tens, units);
     const QChar mark = line.size() > 3 ? line[3] : QChar(u' ');
 
-    QString english = trimBlanks(line.mid(EnglishColumn, TextWidth)).toString();
-    QString other = trimBlanks(line.mid(OtherColumn, TextWidth)).toString();
+    const QString englishRead = trimBlanks(line.mid(EnglishColumn, TextWidth)).toString();
+    const QString otherRead = trimBlanks(line.mid(OtherColumn, TextWidth)).toString();
+    QString english = englishRead;
+    QString other = otherRead;
     normalizeEntryTexts(english, other);
 
+    // A text the normalisation left as it was is trimmed, fits its columns and
+    // stays the same when normalised again; only a changed one is looked at twice.
+    const auto readsBack = [](const QString &read, const QString &normalised) {
+        return normalised == read || textReadsBackUnchanged(normalised);
+    };
     const bool lessonOk = lesson >= 0;
-    const bool textsOk = checkEntrySyntax(english, other) == 0 && textReadsBackUnchanged(english) &&
-                         textReadsBackUnchanged(other);
+    const bool textsOk = checkEntrySyntax(english, other) == 0 && readsBack(englishRead, english) &&
+                         readsBack(otherRead, other);
     if (lessonOk && textsOk) {
         entry.lesson = lessonText(lesson);
         entry.mark = markText(mark);
@@ -137,16 +147,104 @@ QString languageLine(int countryCode)
            QString::number(countryCode) + QStringLiteral(" 1=ita 2=fra 3=ger 4=spa 0=others");
 }
 
-void appendEntryLine(QString &out, const VocabularyEntry &entry)
+// The byte Windows-1252 writes for a character, or -1 when it has none. ASCII
+// and the Latin-1 range from U+00A0 on keep their own codes; the characters the
+// code page puts at 0x80-0x9F (the euro sign, typographic quotes...) come from
+// the converter itself, taken once.
+bool isOwnByte(char16_t c)
 {
-    out += entry.lesson;
-    out += u' ';
-    out += entry.mark;
-    out += u' ';
-    out += entry.english;
-    out += QString(std::max<qsizetype>(0, TextWidth - entry.english.size()), u' ');
-    out += entry.other;
-    out += QString(std::max<qsizetype>(0, TextWidth - entry.other.size()), u' ');
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+}
+
+int codePageByte(char16_t c)
+{
+    if (isOwnByte(c))
+        return c;
+    using Pair = std::pair<char16_t, int>;
+    static const std::vector<Pair> upper = [] {
+        std::vector<Pair> pairs;
+        QStringDecoder decoder(Codec);
+        QStringEncoder encoder(Codec);
+        for (int byte = 0x80; byte <= 0x9F; ++byte) {
+            const QString decoded = decoder.decode(QByteArray(1, char(byte)));
+            // Only characters that also encode back to the same byte.
+            if (decoded.size() == 1 && !decoder.hasError() &&
+                encoder.encode(decoded) == QByteArray(1, char(byte)) && !encoder.hasError())
+                pairs.emplace_back(decoded[0].unicode(), byte);
+        }
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    }();
+    const auto found = std::lower_bound(upper.begin(), upper.end(), Pair(c, 0));
+    return found != upper.end() && found->first == c ? found->second : -1;
+}
+
+// What the save check needs to know of a text, found in one pass.
+struct TextScan
+{
+    bool fitsCodePage = true; // every character is one byte of Windows-1252
+    bool lineEnd = false;     // a CR, which would end the line early
+    bool brackets = false;    // round or square brackets: normalising can change it
+    bool ascii = true;        // every character is below 128
+};
+
+TextScan scanText(QStringView text)
+{
+    TextScan scan;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c >= 0x80)
+            scan.ascii = false;
+        if (c == u'\r')
+            scan.lineEnd = true;
+        else if (c == u'(' || c == u')' || c == u'[' || c == u']')
+            scan.brackets = true;
+        else if (!isOwnByte(c) && codePageByte(c) < 0)
+            scan.fitsCodePage = false;
+    }
+    return scan;
+}
+
+// Whether an English or other text comes back unchanged from its 50 columns:
+// no line end inside, no blanks at its ends (the reader trims them), already
+// normalised (the reader normalises; without brackets it changes nothing).
+bool textSurvivesColumns(const QString &text, const TextScan &scan)
+{
+    return !scan.lineEnd && trimBlanks(text).size() == text.size() &&
+           (!scan.brackets || normalizeEntryText(text) == text);
+}
+
+// Appends the text in Windows-1252, one byte per character. A character the
+// code page lacks (never in an entry the save check let through) leaves the
+// rest of the text to the converter, which puts its replacement there.
+void appendEncoded(QByteArray &out, QStringView text, QStringEncoder &encoder)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *bytes = out.data() + at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const int byte = isOwnByte(c) ? c : codePageByte(c);
+        if (byte < 0) {
+            out.truncate(at + i);
+            out += encoder.encode(text.sliced(i));
+            return;
+        }
+        bytes[i] = char(byte);
+    }
+}
+
+void appendEntryLineBytes(QByteArray &out, const VocabularyEntry &entry, QStringEncoder &encoder)
+{
+    appendEncoded(out, entry.lesson, encoder);
+    out += ' ';
+    appendEncoded(out, entry.mark, encoder);
+    out += ' ';
+    appendEncoded(out, entry.english, encoder);
+    out.append(std::max<qsizetype>(0, TextWidth - entry.english.size()), ' ');
+    appendEncoded(out, entry.other, encoder);
+    out.append(std::max<qsizetype>(0, TextWidth - entry.other.size()), ' ');
+    out += "\r\n";
 }
 
 QString cannotSave(int row, const QString &why)
@@ -312,26 +410,22 @@ QString utf8FileMessage()
 
 QByteArray vocabularyFileBytes(const QList<VocabularyEntry> &entries, int countryCode)
 {
-    QString text;
-    text.reserve((entries.size() + 2) * 107);
-    text += languageLine(countryCode);
-    text += u"\r\n";
-    text += headerLine();
-    text += u"\r\n";
-    for (const VocabularyEntry &entry : entries) {
-        appendEntryLine(text, entry);
-        text += u"\r\n";
-    }
     QStringEncoder encoder(Codec);
-    return encoder.encode(text);
+    QByteArray bytes;
+    bytes.reserve((entries.size() + 2) * 107);
+    appendEncoded(bytes, languageLine(countryCode), encoder);
+    bytes += "\r\n";
+    appendEncoded(bytes, headerLine(), encoder);
+    bytes += "\r\n";
+    for (const VocabularyEntry &entry : entries)
+        appendEntryLineBytes(bytes, entry, encoder);
+    return bytes;
 }
 
 QString unwritableEntryError(const QList<VocabularyEntry> &entries)
 {
-    QString line;
-    VocabularyEntry readBack;
-    RejectedLine rejected;
     QStringEncoder encoder(Codec);
+    QByteArray line;
     // A file that is valid UTF-8 with multi-byte sequences is read as UTF-8:
     // the lines are cut at ASCII line ends, so the whole file is such when
     // every line with a byte past ASCII is, and at least one has one.
@@ -344,26 +438,33 @@ QString unwritableEntryError(const QList<VocabularyEntry> &entries)
             return cannotSave(row, QStringLiteral("il testo inglese supera i 50 caratteri"));
         if (entry.other.size() > TextWidth)
             return cannotSave(row, QStringLiteral("la traduzione supera i 50 caratteri"));
-
-        line.clear();
-        appendEntryLine(line, entry);
-        const QByteArray bytes = encoder.encode(line);
-        if (encoder.hasError() || bytes.size() != line.size())
+        const TextScan lesson = scanText(entry.lesson);
+        const TextScan mark = scanText(entry.mark);
+        const TextScan english = scanText(entry.english);
+        const TextScan other = scanText(entry.other);
+        if (!lesson.fitsCodePage || !mark.fitsCodePage || !english.fitsCodePage ||
+            !other.fitsCodePage)
             return cannotSave(row, QStringLiteral("contiene caratteri che il file non può "
                                                   "rappresentare"));
-        if (everyLineUtf8 && std::any_of(bytes.cbegin(), bytes.cend(), [](char b) {
-                return static_cast<unsigned char>(b) >= 0x80;
-            })) {
-            if (isMultiByteUtf8(bytes))
+        // The line must read back as the same entry. The lesson is two digits
+        // from 00 to 20 (anything else is padded, rejected or taken for a
+        // comment or language line), the mark one character other than a line
+        // end, the texts survive their columns and pass the bracket check.
+        const bool same = entry.lesson.size() == 2 &&
+                          lessonNumber(entry.lesson[0], entry.lesson[1]) >= 0 &&
+                          entry.mark.size() == 1 && !mark.lineEnd &&
+                          textSurvivesColumns(entry.english, english) &&
+                          textSurvivesColumns(entry.other, other) &&
+                          ((!english.brackets && !other.brackets) ||
+                           checkEntrySyntax(entry.english, entry.other) == 0);
+        if (everyLineUtf8 && !(lesson.ascii && mark.ascii && english.ascii && other.ascii)) {
+            line.clear();
+            appendEntryLineBytes(line, entry, encoder);
+            if (isMultiByteUtf8(line))
                 anyMultiByte = true;
             else
                 everyLineUtf8 = false;
         }
-
-        // The line must come back as the same entry, and as exactly one line.
-        const bool same = entry.lesson.size() == 2 && entry.mark.size() == 1 &&
-                          !line.contains(u'\r') && lineKind(line) == LineKind::Entry &&
-                          parseEntryLine(line, readBack, rejected) && readBack == entry;
         if (!same)
             return cannotSave(row, QStringLiteral("rileggendo il file non sarebbe più la stessa"));
     }

@@ -1,10 +1,21 @@
 #include "vocabularytable.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
+#include <vector>
 
 QString rowKey(int row)
 {
-    return QStringLiteral("%1").arg(row, 4, 10, QLatin1Char('0'));
+    // Made digit by digit: the critical index makes one key per critical row.
+    int digits = 4;
+    for (int rest = row / 10000; rest > 0; rest /= 10)
+        ++digits;
+    QString key(digits, Qt::Uninitialized);
+    for (int i = digits - 1; i >= 0; --i, row /= 10)
+        key[i] = QChar(u'0' + row % 10);
+    return key;
 }
 
 VocabularyTable::VocabularyTable(QObject *parent)
@@ -15,6 +26,7 @@ VocabularyTable::VocabularyTable(QObject *parent)
 
 bool VocabularyTable::appendEntry(const VocabularyEntry &entry)
 {
+    ++m_rowsVersion;
     if (count() >= MaxRows)
         return false;
     beginInsertRows({}, count(), count());
@@ -25,6 +37,7 @@ bool VocabularyTable::appendEntry(const VocabularyEntry &entry)
 
 void VocabularyTable::appendEntries(const QList<VocabularyEntry> &entries)
 {
+    ++m_rowsVersion;
     const int room = MaxRows - count();
     const int n = std::min<int>(room, int(entries.size()));
     if (n <= 0)
@@ -36,12 +49,14 @@ void VocabularyTable::appendEntries(const QList<VocabularyEntry> &entries)
 
 void VocabularyTable::replaceEntry(int i, const VocabularyEntry &entry)
 {
+    ++m_rowsVersion;
     m_rows[i - 1] = entry;
     Q_EMIT dataChanged(index(i - 1, 0), index(i - 1, 3));
 }
 
 void VocabularyTable::removeEntry(int i)
 {
+    ++m_rowsVersion;
     beginRemoveRows({}, i - 1, i - 1);
     m_rows.removeAt(i - 1);
     endRemoveRows();
@@ -78,13 +93,23 @@ bool VocabularyTable::clearCritical(int i)
 
 void VocabularyTable::rebuildCriticalIndex()
 {
+    // Listed in row order, the keys form two runs that are each in text order:
+    // the four-digit keys of rows 1 to 9999 and the five-digit keys after them.
+    // Merging the two gives the text order in one pass; every key is there once.
     m_memoC.clear();
-    for (int i = 1; i <= count(); ++i)
-        if (entry(i).isCritical())
-            insertKeySorted(rowKey(i));
+    m_memoC.reserve(count());
+    qsizetype fourDigitKeys = 0;
+    for (int i = 1; i <= count(); ++i) {
+        if (!entry(i).isCritical())
+            continue;
+        m_memoC.append(rowKey(i));
+        if (i <= 9999)
+            fourDigitKeys = m_memoC.size();
+    }
+    std::inplace_merge(m_memoC.begin(), m_memoC.begin() + fourDigitKeys, m_memoC.end());
 }
 
-QString VocabularyTable::fieldText(const VocabularyEntry &entry, Column column)
+const QString &VocabularyTable::fieldText(const VocabularyEntry &entry, Column column)
 {
     switch (column) {
     case LessonColumn:
@@ -94,37 +119,55 @@ QString VocabularyTable::fieldText(const VocabularyEntry &entry, Column column)
     case EnglishColumn:
         return entry.english;
     case OtherColumn:
-        return entry.other;
+        break;
     }
-    return {};
+    return entry.other;
 }
 
-int VocabularyTable::compareTexts(const QString &a, const QString &b)
+const QCollator &VocabularyTable::listCollator()
 {
-    // The order of a list control: case-insensitive first, then exact, so the
-    // result is a total order; a blank sorts before letters and digits keep
-    // their numeric order in the two-digit lessons.
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded : QString::compare(a, b, Qt::CaseSensitive);
+    // The order an Italian reader expects: accents and case count only between
+    // texts that are otherwise equal ("àncora" before "zucca"), a blank before
+    // any letter or digit.
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Italian, QLocale::Italy));
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        c.setNumericMode(false);
+        c.setIgnorePunctuation(false);
+        return c;
+    }();
+    return collator;
 }
 
 void VocabularyTable::sortRows(Column column, Qt::SortOrder order)
 {
+    ++m_rowsVersion;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
+    // One sort key per row, made once; comparing two keys is a byte compare.
+    const QCollator &collator = listCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(m_rows.size()));
+    for (const VocabularyEntry &row : std::as_const(m_rows))
+        keys.push_back(collator.sortKey(fieldText(row, column)));
     // Remember where each row came from to move persistent indexes along.
     QList<int> origin(m_rows.size());
     for (int r = 0; r < origin.size(); ++r)
         origin[r] = r;
-    std::stable_sort(origin.begin(), origin.end(), [&](int x, int y) {
-        const int c = compareTexts(fieldText(m_rows[x], column), fieldText(m_rows[y], column));
-        return order == Qt::AscendingOrder ? c < 0 : c > 0;
-    });
+    // Stable: rows of equal text keep their order, in either direction.
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(origin.begin(), origin.end(), [&](int x, int y) {
+            return keys[size_t(x)].compare(keys[size_t(y)]) < 0;
+        });
+    else
+        std::stable_sort(origin.begin(), origin.end(), [&](int x, int y) {
+            return keys[size_t(x)].compare(keys[size_t(y)]) > 0;
+        });
     QList<VocabularyEntry> sorted;
     sorted.reserve(m_rows.size());
     QList<int> newPosition(m_rows.size());
     for (int r = 0; r < origin.size(); ++r) {
-        sorted.append(m_rows[origin[r]]);
+        sorted.append(std::move(m_rows[origin[r]]));
         newPosition[origin[r]] = r;
     }
     m_rows = std::move(sorted);

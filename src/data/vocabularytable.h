@@ -3,6 +3,7 @@
 #include "vocabularyentry.h"
 
 #include <QAbstractTableModel>
+#include <QCollator>
 #include <QList>
 #include <QStringList>
 
@@ -23,6 +24,9 @@ public:
     int count() const { return int(m_rows.size()); }
     const VocabularyEntry &entry(int i) const { return m_rows.at(i - 1); }
     const QList<VocabularyEntry> &entries() const { return m_rows; }
+    // Changes whenever a row is added, removed, replaced or moved (not when
+    // only a mark is set), so a list derived from the rows can tell it is stale.
+    quint64 rowsVersion() const { return m_rowsVersion; }
     // Appends after the last row; returns false (and adds nothing) when the table is full.
     bool appendEntry(const VocabularyEntry &entry);
     void appendEntries(const QList<VocabularyEntry> &entries);
@@ -38,9 +42,11 @@ public:
     bool clearCritical(int i);
     void rebuildCriticalIndex();
 
-    // Stable sort of the rows by one column's text.
+    // Stable sort of the rows by one column's text in Italian collation:
+    // letters first without regard to accents and case, then accents, then
+    // case. The two-digit lessons come in numeric order, a blank mark before "c".
     void sortRows(Column column, Qt::SortOrder order);
-    static int compareTexts(const QString &a, const QString &b);
+    static const QCollator &listCollator();
 
     void setOtherHeader(const QString &header);
 
@@ -54,12 +60,13 @@ public:
                        int role = Qt::EditRole) override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    static QString fieldText(const VocabularyEntry &entry, Column column);
+    static const QString &fieldText(const VocabularyEntry &entry, Column column);
 
 private:
     void insertKeySorted(const QString &key);
 
     QList<VocabularyEntry> m_rows;
+    quint64 m_rowsVersion = 0;
     QStringList m_memoC;
     QStringList m_headers;
 };

@@ -113,46 +113,68 @@ bool appendHistoryLine(const QString &logPath, const QStringList &lines, QString
     return appendToFile(logPath, bytes, reason, write);
 }
 
-HistoryRecord splitHistoryLine(const QString &line)
+HistoryFields historyFields(QStringView line)
 {
-    HistoryRecord record;
+    HistoryFields fields;
     qsizetype start = 0;
     for (size_t field = 0; field < 8; ++field) {
         const qsizetype sep = line.indexOf(u';', start);
         if (sep < 0) {
-            record[field] = line.mid(start);
-            return record;
+            fields[field] = line.sliced(start);
+            return fields;
         }
-        record[field] = line.mid(start, sep - start);
+        fields[field] = line.sliced(start, sep - start);
         start = sep + 1;
     }
-    record[8] = line.mid(start);
+    fields[8] = line.sliced(start);
+    return fields;
+}
+
+HistoryRecord splitHistoryLine(QStringView line)
+{
+    const HistoryFields fields = historyFields(line);
+    HistoryRecord record;
+    for (size_t field = 0; field < record.size(); ++field)
+        record[field] = fields[field].toString();
     return record;
 }
 
-HistoryReadResult readHistoryFile(const QString &logPath)
+QList<QStringView> historyLines(QStringView text)
 {
-    HistoryReadResult result;
+    QList<QStringView> lines;
+    for (QStringView line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+QString readHistoryText(const QString &logPath, QString *error)
+{
     QFile file(logPath);
     // A missing log is created empty.
     if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::Append))
         file.close();
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
+        *error = file.errorString();
+        return {};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        result.error = file.errorString();
+        *error = file.errorString();
 
     QStringDecoder decoder(Codec);
-    const QString text = decoder.decode(bytes);
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (!line.isEmpty())
-            result.records.append(splitHistoryLine(line.toString()));
-    }
+    return decoder.decode(bytes);
+}
+
+HistoryReadResult readHistoryFile(const QString &logPath)
+{
+    HistoryReadResult result;
+    const QString text = readHistoryText(logPath, &result.error);
+    for (const QStringView line : historyLines(text))
+        result.records.append(splitHistoryLine(line));
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 
@@ -48,7 +49,18 @@ bool appendHistoryLine(const QString &logPath, const QStringList &lines, QString
 
 // Splits a log line at its first eight ";"; fields are taken as they stand.
 // A line with fewer separators has its missing fields empty.
-HistoryRecord splitHistoryLine(const QString &line);
+HistoryRecord splitHistoryLine(QStringView line);
+// The same fields as views into the line, without copying them.
+using HistoryFields = std::array<QStringView, 9>;
+HistoryFields historyFields(QStringView line);
+
+// The lines of a log's text that are not empty, without their line ends: a
+// line ends at LF, and a CR before it is dropped.
+QList<QStringView> historyLines(QStringView text);
+
+// The whole log at logPath, decoded, creating it empty when missing. On a
+// failure *error tells the reason and what was read so far is returned.
+QString readHistoryText(const QString &logPath, QString *error);
 
 struct HistoryReadResult
 {

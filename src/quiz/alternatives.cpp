@@ -41,6 +41,13 @@ template <typename Visit> void forEachAlternative(QStringView text, Visit visit)
 
 } // namespace
 
+QList<QStringView> alternativeViews(QStringView text)
+{
+    QList<QStringView> alternatives;
+    forEachAlternative(text, [&](QStringView a) { alternatives.append(a); });
+    return alternatives;
+}
+
 QStringList splitAlternatives(const QString &text)
 {
     QStringList alternatives;

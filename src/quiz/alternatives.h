@@ -10,6 +10,8 @@
 // is its own single alternative (a note in square brackets stays part of it);
 // a text that starts with "(" has an empty head.
 QStringList splitAlternatives(const QString &text);
+// The same alternatives as views into the text.
+QList<QStringView> alternativeViews(QStringView text);
 
 // The answer a test expects when the typed text has matched no accepted answer:
 // the text without trailing blanks, cut before the blank that precedes its

@@ -4,8 +4,6 @@
 #include "platform/desktop.h"
 #include "speech/speech.h"
 
-#include <vector>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -234,32 +232,37 @@ void QuizSession::findSynonyms()
         return;
     }
 
-    // Membership in the selection, built once per presentation.
-    const int count = m_table.count();
-    std::vector<bool> selected(size_t(count) + 1, false);
-    for (int row : std::as_const(m_state.selection))
-        if (row >= 1 && row <= count)
-            selected[size_t(row)] = true;
-
-    const QList<VocabularyEntry> &rows = m_table.entries();
+    const QList<int> *rows = synonymIndex().find(m_key);
+    if (!rows)
+        return;
     const bool from = m_direction == TestDirection::FromEnglish;
-    for (int r = 1; r <= count; ++r) {
-        if (!selected[size_t(r)] || r == current)
+    for (const int r : *rows) {
+        if (r == current)
             continue;
-        const VocabularyEntry &e = rows.at(r - 1);
-        const QString &question = from ? e.english : e.other;
-        // Every alternative is part of the text, so a shorter text cannot offer the key.
-        if (question.size() < m_key.size())
-            continue;
-        const bool offersKey = question.size() == m_key.size() ? question == m_key
-                                                               : offersAlternative(question, m_key);
-        if (!offersKey)
-            continue;
+        const VocabularyEntry &e = m_table.entry(r);
         m_synonymsText += u"\r\n"_s + entryLine(e);
         if (!from)
             m_titleWord = e.english;
         m_acceptedAnswers += nonEmpty(splitAlternatives(from ? e.other : e.english));
     }
+}
+
+const SynonymIndex &QuizSession::synonymIndex()
+{
+    // Built for the selection and the rows as they are; rebuilt when either
+    // changed since. Equal selections are shared, so the next check is cheap.
+    const bool current = m_synonymIndexBuilt && m_synonymIndexVersion == m_table.rowsVersion() &&
+                         m_synonymIndexSelection == m_state.selection;
+    m_synonymIndexSelection = m_state.selection;
+    if (current)
+        return m_synonymIndex;
+    m_synonymIndex =
+        SynonymIndex(m_table, m_state.selection,
+                     m_direction == TestDirection::FromEnglish ? VocabularyTable::EnglishColumn
+                                                               : VocabularyTable::OtherColumn);
+    m_synonymIndexVersion = m_table.rowsVersion();
+    m_synonymIndexBuilt = true;
+    return m_synonymIndex;
 }
 
 QuizSession::Change QuizSession::textChanged(const QString &typed)

@@ -2,6 +2,7 @@
 
 #include "data/appstate.h"
 #include "data/vocabularytable.h"
+#include "quiz/synonymindex.h"
 
 #include <QString>
 #include <QStringList>
@@ -118,6 +119,7 @@ public:
 private:
     void buildAcceptedOwn();
     void findSynonyms();
+    const SynonymIndex &synonymIndex();
     QString questionSide(int row) const;
     QString answerSide(int row) const;
 
@@ -142,4 +144,9 @@ private:
     int m_secondsSinceAnswer = 0;
     int m_blinkCount = 0;
     int m_lastDeduction = 0;
+
+    SynonymIndex m_synonymIndex;
+    QList<int> m_synonymIndexSelection; // the selection it was built for
+    quint64 m_synonymIndexVersion = 0;
+    bool m_synonymIndexBuilt = false;
 };

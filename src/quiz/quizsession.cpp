@@ -19,7 +19,7 @@ QStringList nonEmpty(QStringList answers)
 
 } // namespace
 
-QuizWindowTexts testWindowTexts(TestDirection direction, int countryCode)
+QuizWindowTexts testWindowTexts(TestDirection direction, CountryCode countryCode)
 {
     const bool from = direction == TestDirection::FromEnglish;
     switch (countryCode) {

@@ -19,7 +19,7 @@ struct QuizWindowTexts
     QString label3;  // names the user's-language side
     QString flag;    // resource path of the flag picture and window icon
 };
-QuizWindowTexts testWindowTexts(TestDirection direction, int countryCode);
+QuizWindowTexts testWindowTexts(TestDirection direction, CountryCode countryCode);
 
 // Everything a test window decides, without the window: which entry comes next,
 // which answers it accepts, how each change of the typed text is judged, what

@@ -37,8 +37,7 @@ public:
     QDateTime clock = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
     QQueue<int> randoms; // empty: 0
 
-    Answer message(const QString &text, const QString &title, Buttons buttons,
-                   Icon icon) override;
+    Answer message(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
     QString openFileName(const QString &title, const QString &folder,
                          const QStringList &filters) override;
     QString saveFileName(const QString &title, const QString &folder, const QString &proposedName,

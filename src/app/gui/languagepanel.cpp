@@ -27,17 +27,17 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
 
     struct Row
     {
-        int code;
+        CountryCode code;
         const char16_t *name;
         const char16_t *picture;
         int top;
     };
     // In the panel's order, top to bottom.
-    const Row rows[] = {{2, u"opFra", u"PicFra", 600},
-                        {3, u"opGer", u"PicGer", 1080},
-                        {1, u"opIta", u"Picture2", 1560},
-                        {4, u"opSpa", u"Picture3", 2040},
-                        {0, u"opOth", u"Picture4", 2520}};
+    const Row rows[] = {{France, u"opFra", u"PicFra", 600},
+                        {Germany, u"opGer", u"PicGer", 1080},
+                        {Italy, u"opIta", u"Picture2", 1560},
+                        {Spain, u"opSpa", u"Picture3", 2040},
+                        {OtherCountry, u"opOth", u"Picture4", 2520}};
     auto *group = new QButtonGroup(this);
     for (const Row &row : rows) {
         const CountryLook look = countryLook(row.code);
@@ -49,20 +49,20 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
 
         auto *flag = new QLabel(this);
         flag->setObjectName(QString::fromUtf16(row.picture));
-        const QString key = row.code == 0 ? QStringLiteral("others") : look.imageKey;
+        const QString key = row.code == OtherCountry ? QStringLiteral("others") : look.imageKey;
         flag->setPixmap(
             QIcon(QStringLiteral(":/flags/%1.svg").arg(key)).pixmap(tw(480), tw(480) * 2 / 3));
         flag->setAlignment(Qt::AlignCenter);
         flag->setGeometry(tw(480), tw(row.top - 120), tw(480), tw(480));
         flag->setAccessibleName(QStringLiteral("Bandiera: %1").arg(look.option));
 
-        const int code = row.code;
+        const CountryCode code = row.code;
         connect(option, &QRadioButton::clicked, this, [this, code](bool checked) {
             if (checked)
                 Q_EMIT countryChosen(code);
         });
     }
-    m_options[0]->setChecked(true);
+    m_options[OtherCountry]->setChecked(true);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command2"));
@@ -71,11 +71,11 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
     bold.setBold(true);
     ok->setFont(bold);
     ok->setGeometry(tw(720), tw(3000), tw(1335), tw(420));
-    connect(ok, &QPushButton::clicked, this, &LanguagePanel::okClicked);
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     hide();
 }
 
-void LanguagePanel::showCode(int countryCode)
+void LanguagePanel::showCode(CountryCode countryCode)
 {
     m_options[size_t(countryLook(countryCode).code)]->setChecked(true);
 }

@@ -235,7 +235,9 @@ private Q_SLOTS:
         f.lessonsAction->trigger();
         auto *panel = f.window.findChild<OptionsPanel *>();
         QVERIFY(panel->isVisible());
-        QVERIFY(!f.fileMenu->isEnabled());
+        // Only help stays usable while the panel is open.
+        QCOMPARE(f.enabledCommands(),
+                 Fixture::names("menuHelp menuIstruzioni menuRegole menuInfo"));
         QVERIFY(!f.saveButton->isEnabled());
         QVERIFY(f.helpButton->isEnabled());
         // The table is ordered by lesson, then English text.
@@ -254,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(f.window.state().orderMode, OrderMode::Backward);
         QCOMPARE(f.window.state().selection, QList<int>({3}));
         QCOMPARE(f.window.state().selectionPos, 1);
-        QVERIFY(f.fileMenu->isEnabled());
+        QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
         QVERIFY(f.fromEnglishButton->isEnabled());
     }
 
@@ -368,7 +370,7 @@ private Q_SLOTS:
         f.window.resize(60, 60);
         QTest::qWait(1);
         auto *panel = f.window.findChild<QWidget *>(QStringLiteral("FrameOpzioni"));
-        QCOMPARE(panel->pos(), QPoint(0, qRound(33 * 4.0 / 3.0)));
+        QCOMPARE(panel->pos(), QPoint(0, 44)); // 33 points under the top
     }
 };
 

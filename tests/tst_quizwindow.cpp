@@ -2,13 +2,16 @@
 #include "data/vocabularyfile.h"
 #include "fakedesktop.h"
 #include "quiz/gui/quizwindow.h"
+#include "quiz/selection.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -361,6 +364,41 @@ private Q_SLOTS:
         QVERIFY(!w.answerClock->isActive() && !w.promptClock->isActive() &&
                 !w.blinkClock->isActive());
         QTRY_VERIFY(f.main.quizWindow() == nullptr);
+    }
+
+    // A test window needs no main window: given the state, the table, the
+    // desktop and speech, it reports how it closed and goes away.
+    void reportsHowItClosed_data()
+    {
+        QTest::addColumn<bool>("returnButton");
+        QTest::newRow("Ritorno") << true;
+        QTest::newRow("close box") << false;
+    }
+    void reportsHowItClosed()
+    {
+        QFETCH(bool, returnButton);
+        FakeDesktop desktop;
+        FakeSpeech speech;
+        AppState state;
+        VocabularyTable table;
+        table.appendEntries({{"01", " ", "house", "casa"}, {"01", " ", "dog", "cane"}});
+        buildSelection(table, state, LessonChoice{}, OrderMode::Forward);
+        QPointer<QuizWindow> window =
+            new QuizWindow(TestDirection::FromEnglish, state, table, desktop, speech);
+        window->show();
+        QSignalSpy finished(window.data(), &QuizWindow::finished);
+        QSignalSpy listEnded(window.data(), &QuizWindow::listEnded);
+        Quiz w{window};
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
+        QCOMPARE(w.englishBox->text(), "house");
+        if (returnButton)
+            QTest::mouseClick(w.returnButton, Qt::LeftButton);
+        else
+            window->close();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished[0][0].toBool(), returnButton);
+        QCOMPARE(listEnded.size(), 0);
+        QTRY_VERIFY(window.isNull());
     }
 
     void saveAfterReturnStillSaves()

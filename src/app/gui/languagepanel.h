@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QButtonGroup;
 class QRadioButton;
 
 // The language panel (objectName "FrameNazione"): five options with their
@@ -24,5 +25,8 @@ Q_SIGNALS:
     void countryChosen(CountryCode code); // the user selected an option
 
 private:
+    void addOption(QButtonGroup *group, CountryCode code, const QString &name,
+                   const QString &pictureName, int top);
+
     std::array<QRadioButton *, 5> m_options{}; // by code: opOth, opIta, opFra, opGer, opSpa
 };

@@ -146,26 +146,30 @@ QuizWindow *MainWindow::quizWindow() const
 
 // ---- Menus, toolbar and the command table -----------------------------------
 
+QMenu *MainWindow::addMenu(Menu which, const QString &name, const QString &caption)
+{
+    QMenu *m = menuBar()->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    m_menus[size_t(which)] = m;
+    return m;
+}
+
+template <class Run>
+QAction *MainWindow::addCommand(QMenu *menu, Command command, const QString &name,
+                                const QString &caption, Run run)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(name);
+    // The pictures belong to the toolbar; the menus show captions only.
+    a->setIconVisibleInMenu(false);
+    connect(a, &QAction::triggered, this, run);
+    m_actions[size_t(command)] = a;
+    return a;
+}
+
 void MainWindow::buildMenus()
 {
-    const auto addMenu = [this](Menu which, const QString &name, const QString &caption) {
-        QMenu *m = menuBar()->addMenu(caption);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name);
-        m_menus[size_t(which)] = m;
-        return m;
-    };
-    const auto addCommand = [this](QMenu *owner, Command command, const QString &name,
-                                   const QString &caption, auto run) {
-        QAction *a = owner->addAction(caption);
-        a->setObjectName(name);
-        // The pictures belong to the toolbar; the menus show captions only.
-        a->setIconVisibleInMenu(false);
-        connect(a, &QAction::triggered, this, run);
-        m_actions[size_t(command)] = a;
-        return a;
-    };
-
     QMenu *file = addMenu(Menu::File, QStringLiteral("menuFile"), QStringLiteral("File"));
     addCommand(file, New, QStringLiteral("menuNuovo"), QStringLiteral("Nuovo"),
                &MainWindow::newVocabulary);
@@ -196,6 +200,14 @@ void MainWindow::buildMenus()
     test->addSeparator()->setObjectName(QStringLiteral("spTest1"));
     addCommand(test, History, QStringLiteral("menuStoria"), QString(), &MainWindow::toggleHistory);
 
+    buildOptionsAndHelpMenus();
+    // The views open and close with one command each; their buttons show them open.
+    for (const Toggle &t : toggles)
+        action(t.command)->setCheckable(true);
+}
+
+void MainWindow::buildOptionsAndHelpMenus()
+{
     QMenu *options =
         addMenu(Menu::Options, QStringLiteral("menuOptions"), QStringLiteral("Opzioni"));
     addCommand(options, Lessons, QStringLiteral("menuLezioni"), QStringLiteral("Scelta lezioni"),
@@ -217,9 +229,6 @@ void MainWindow::buildMenus()
     help->addSeparator()->setObjectName(QStringLiteral("m10"));
     addCommand(help, About, QStringLiteral("menuInfo"), QStringLiteral("Informazioni"),
                [this] { showAboutBox(this); });
-
-    for (const Toggle &t : toggles)
-        action(t.command)->setCheckable(true);
 }
 
 void MainWindow::buildToolbar()

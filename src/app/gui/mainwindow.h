@@ -126,7 +126,12 @@ private:
     void listHeaderClicked(int section);
 
     // Building and placing
+    QMenu *addMenu(Menu which, const QString &name, const QString &caption);
+    template <class Run>
+    QAction *addCommand(QMenu *menu, Command command, const QString &name, const QString &caption,
+                        Run run);
     void buildMenus();
+    void buildOptionsAndHelpMenus();
     void buildToolbar();
     void buildClientArea();
     void buildSharedList(QWidget *client);

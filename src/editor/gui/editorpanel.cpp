@@ -23,7 +23,8 @@ QFont monospaceFont(double points)
 EditorPanel::EditorPanel(VocabularyTable &table, DesktopInterface &desktop, QWidget *client)
     : QWidget(client), m_session(table, desktop)
 {
-    buildWorkArea();
+    buildFields();
+    buildButtons();
     buildInstructionsPanel(client);
     // Tab leads from the lesson to the English text and on to the other
     // text, past the mark.
@@ -33,7 +34,7 @@ EditorPanel::EditorPanel(VocabularyTable &table, DesktopInterface &desktop, QWid
     hide();
 }
 
-void EditorPanel::buildWorkArea()
+void EditorPanel::buildFields()
 {
     const QFont mono = monospaceFont(9.75);
     const auto field = [&](const QString &name, const QString &spoken, double left, double width,
@@ -57,7 +58,11 @@ void EditorPanel::buildWorkArea()
                            englishWidth, fieldHeight);
     m_otherField = field(QStringLiteral("ITAL"), QStringLiteral("Traduzione"), otherLeft,
                          otherWidth, fieldHeight);
+}
 
+void EditorPanel::buildButtons()
+{
+    using namespace WorkArea;
     const auto button = [&](const QString &name, const QString &caption, const QString &tip,
                             double left, double width, void (EditorPanel::*run)()) {
         auto *b = new QPushButton(caption, this);

@@ -54,7 +54,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildWorkArea();
+    void buildFields();
+    void buildButtons();
     void buildInstructionsPanel(QWidget *client);
     void addEntry();
     void modifyEntry();

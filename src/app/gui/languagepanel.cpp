@@ -14,7 +14,7 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("FrameNazione"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#FrameNazione { background: #C0FFC0; }"));
+    setStyleSheet(QStringLiteral("#%1 { background: #C0FFC0; }").arg(objectName()));
     resize(tw(3015), tw(3600));
 
     auto *title = new QLabel(QStringLiteral("SCELTA NAZIONE"), this);

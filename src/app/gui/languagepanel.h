@@ -9,7 +9,7 @@
 class QButtonGroup;
 class QRadioButton;
 
-// The language panel (objectName "FrameNazione"): five options with their
+// The language panel: five options with their
 // flags, and "OK", which closes it.
 class LanguagePanel : public QFrame
 {
@@ -28,5 +28,5 @@ private:
     void addOption(QButtonGroup *group, CountryCode code, const QString &name,
                    const QString &pictureName, int top);
 
-    std::array<QRadioButton *, 5> m_options{}; // by code: opOth, opIta, opFra, opGer, opSpa
+    std::array<QRadioButton *, 5> m_options{}; // by country code
 };

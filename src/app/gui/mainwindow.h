@@ -24,7 +24,7 @@ class QuizWindow;
 class RulesPanel;
 class StudyListPanel;
 
-// The main window (objectName "Form1"). It owns the vocabulary table, the
+// The main window. It owns the vocabulary table, the
 // shared state, the commands with their menus and toolbar, and the list of
 // the table that the editor and the study lists share. Each mode of the
 // window is a panel that owns its own controls; the window switches between

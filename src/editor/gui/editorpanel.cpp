@@ -108,8 +108,8 @@ void EditorPanel::buildInstructionsPanel(QWidget *client)
     m_instructionsPanel = new QFrame(client);
     m_instructionsPanel->setObjectName(QStringLiteral("FrameAggiorna"));
     m_instructionsPanel->setFrameShape(QFrame::Box);
-    m_instructionsPanel->setStyleSheet(
-        QStringLiteral("QFrame#FrameAggiorna { background: #C0FFC0; }"));
+    m_instructionsPanel->setStyleSheet(QStringLiteral("QFrame#%1 { background: #C0FFC0; }")
+                                           .arg(m_instructionsPanel->objectName()));
     m_instructionsPanel->resize(tw(7095), tw(3480));
 
     QFont titleFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);

@@ -15,7 +15,7 @@ struct MainLayout;
 
 // The editor mode of the main window: the work area under the full list with
 // its four fields, its five buttons and the outcome of the last edit, and the
-// update instructions panel ("FrameAggiorna"). It lies over the whole client
+// update instructions panel. It lies over the whole client
 // area; the list itself belongs to the main window, which passes its clicks on.
 class EditorPanel : public QWidget
 {

@@ -10,7 +10,7 @@ RulesPanel::RulesPanel(QWidget *parent) : QFrame(parent), m_rulesText(new QLabel
 {
     setObjectName(QStringLiteral("FrameRegole"));
     setFrameShape(QFrame::Box);
-    setStyleSheet(QStringLiteral("QFrame#FrameRegole { background: #C0FFC0; }"));
+    setStyleSheet(QStringLiteral("QFrame#%1 { background: #C0FFC0; }").arg(objectName()));
     resize(tw(4575), tw(4920));
 
     QFont titleFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-// The rules panel (objectName "FrameRegole"): the rules of the test and "OK".
+// The rules panel: the rules of the test and "OK", which closes it.
 class RulesPanel : public QFrame
 {
     Q_OBJECT

@@ -8,8 +8,8 @@ class QTreeView;
 struct AppState;
 struct MainLayout;
 
-// The history view of the main window: the list "laStoria" with the lines of
-// the history log beside the vocabulary file.
+// The history view of the main window: a list of the lines of the history
+// log beside the vocabulary file.
 class HistoryPanel : public QWidget
 {
     Q_OBJECT

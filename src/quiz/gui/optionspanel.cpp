@@ -28,9 +28,9 @@ OptionsPanel::OptionsPanel(VocabularyTable &table, AppState &state, DesktopInter
     setObjectName(QStringLiteral("FrameOpzioni"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#FrameOpzioni { background: %1; }"
-                                 "QGroupBox { background: %2; font-weight: bold; }")
-                      .arg(lightGreen, lightYellow));
+    setStyleSheet(QStringLiteral("#%1 { background: %2; }"
+                                 "QGroupBox { background: %3; font-weight: bold; }")
+                      .arg(objectName(), lightGreen, lightYellow));
     resize(tw(3015), tw(6255));
 
     auto *title = new QLabel(QStringLiteral("OPZIONI"), this);

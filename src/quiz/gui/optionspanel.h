@@ -12,7 +12,7 @@ class QCheckBox;
 class QRadioButton;
 class VocabularyTable;
 
-// The options panel (objectName "FrameOpzioni"): the lesson boxes and the
+// The options panel: the lesson boxes and the
 // order of the next test. The choice itself lives in LessonBoxes; this panel
 // shows it, passes the user's clicks on and builds the test selection.
 class OptionsPanel : public QFrame

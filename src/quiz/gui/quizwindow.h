@@ -12,8 +12,8 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-// A test window: Form2 ("FromEnglish", the English text is shown and the
-// user types the translation) or Form3 ("IntoEnglish", the other way round).
+// A test window: from English (the English text is shown and the user types
+// the translation) or into English (the other way round).
 // It turns clicks, typing and timer ticks into calls on its QuizSession and
 // shows the outcome. When it closes it writes the history line, reports
 // finished() and deletes itself; what comes next is its owner's business.

@@ -268,7 +268,8 @@ private Q_SLOTS:
         const QuizWindowTexts italian = testWindowTexts(TestDirection::Dictation, Italy);
         QCOMPARE(italian.caption, u"   Dettato dall'Inglese"_s);
         for (int country : {int(OtherCountry), int(France), int(Germany), int(Spain), 9}) {
-            const QuizWindowTexts texts = testWindowTexts(TestDirection::Dictation, country);
+            const QuizWindowTexts texts =
+                testWindowTexts(TestDirection::Dictation, CountryCode(country));
             QCOMPARE(texts.caption, italian.caption);
             QCOMPARE(texts.label3, italian.label3);
             QCOMPARE(texts.flag, italian.flag);

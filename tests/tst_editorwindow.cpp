@@ -3,7 +3,7 @@
 // the edit buttons, sorting by a header click and the instructions panel.
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
-#include "editor/gui/editorcontroller.h"
+#include "editor/gui/editorpanel.h"
 #include "entries.h"
 #include "mainwindowfixture.h"
 
@@ -35,15 +35,16 @@ class TestEditorWindow : public QObject
             open(file);
             window.activateWindow();
         }
-        void openEditor() { cmd.button[6]->click(); }
+        void openEditor() { editButton->click(); }
         QStringList fields() const
         {
-            return {ui.LEZ->text(), ui.CRI->text(), ui.INGL->text(), ui.ITAL->text()};
+            return {lessonField->text(), markField->text(), englishField->text(),
+                    otherField->text()};
         }
         // Enabled state of "C", "M" and "A".
         QList<bool> editButtons() const
         {
-            return {ui.Ccan->isEnabled(), ui.Cmod->isEnabled(), ui.Cadd->isEnabled()};
+            return {deleteButton->isEnabled(), modifyButton->isEnabled(), addButton->isEnabled()};
         }
         QStringList english()
         {
@@ -80,63 +81,60 @@ private Q_SLOTS:
     void openAndClose()
     {
         Fixture f(m_file);
-        f.cmd.menuSalva->setEnabled(false);
-        const int closedHeight = f.ui.ListaVoci->height();
+        f.saveTo(m_dir.filePath(QStringLiteral("copia.eng")));
+        QVERIFY(!f.saveAction->isEnabled());
+        const int closedHeight = f.vocabularyList->height();
         f.openEditor();
 
-        QCOMPARE(f.cmd.menuAggiorna->text(), QStringLiteral("Chiudi aggiornamento"));
-        QVERIFY(f.cmd.button[6]->isChecked());
-        QCOMPARE(f.ui.Label1->text(), QStringLiteral("Totale voci = 4"));
-        QCOMPARE(f.ui.Label0->text(), QStringLiteral("Lista vocaboli - Tutte le lezioni"));
-        QVERIFY(f.ui.ListaVoci->isVisible() && f.ui.Label0->isVisible() &&
-                f.ui.Label1->isVisible());
-        QVERIFY(!f.ui.Sfondo->isVisible() && !f.ui.ChkCri->isVisible());
-        QCOMPARE(f.ui.ListaVoci->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(f.editAction->text(), QStringLiteral("Chiudi aggiornamento"));
+        QVERIFY(f.editButton->isChecked());
+        QCOMPARE(f.rowCount->text(), QStringLiteral("Totale voci = 4"));
+        QCOMPARE(f.listTitle->text(), QStringLiteral("Lista vocaboli - Tutte le lezioni"));
+        QVERIFY(f.vocabularyList->isVisible() && f.listTitle->isVisible() &&
+                f.rowCount->isVisible());
+        QVERIFY(!f.background->isVisible() && !f.criticalOnly->isVisible());
+        QCOMPARE(f.vocabularyList->cursor().shape(), Qt::BitmapCursor);
         // 30 points shorter, for the work area under it.
-        QCOMPARE(f.ui.ListaVoci->height(), closedHeight - 40);
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{f.ui.LEZ, f.ui.CRI, f.ui.INGL, f.ui.ITAL, f.ui.Ccan,
-                                              f.ui.Cmod, f.ui.Cadd, f.ui.Cpul, f.ui.Ccome})
+        QCOMPARE(f.vocabularyList->height(), closedHeight - 40);
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 f.lessonField, f.markField, f.englishField, f.otherField, f.deleteButton,
+                 f.modifyButton, f.addButton, f.clearButton, f.instructionsButton})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
         QCOMPARE(f.editButtons(), newEntry);
-        QVERIFY(f.cmd.menuSalva->isEnabled());
-        QVERIFY(!f.cmd.menuView->menuAction()->isEnabled());
-        QVERIFY(!f.cmd.menuTest->menuAction()->isEnabled());
-        QVERIFY(!f.cmd.menuOptions->menuAction()->isEnabled());
-        QVERIFY(f.cmd.menuEdit->menuAction()->isEnabled());
-        for (int i = 1; i <= 10; ++i)
-            QCOMPARE(f.cmd.button[size_t(i)]->isEnabled(), i == 6 || i == 10);
+        // Opening offers Save again.
+        QCOMPARE(f.enabledCommands(),
+                 Fixture::names("menuFile menuNuovo menuSalva menuFine menuEdit menuAggiorna "
+                                "menuHelp menuIstruzioni menuRegole menuInfo"));
 
         // Load a row, then close with the menu and open again: empty fields.
-        f.clickRow(f.ui.ListaVoci, 2);
-        f.ui.Ccome->click();
-        f.ui.Cpul->click();
-        QTest::keyClicks(f.ui.LEZ, "7");
-        QTest::keyClicks(f.ui.INGL, "bird");
-        QTest::keyClicks(f.ui.ITAL, "uccello");
-        f.ui.Cadd->click();
+        f.clickRow(f.vocabularyList, 2);
+        f.instructionsButton->click();
+        f.clearButton->click();
+        QTest::keyClicks(f.lessonField, "7");
+        QTest::keyClicks(f.englishField, "bird");
+        QTest::keyClicks(f.otherField, "uccello");
+        f.addButton->click();
         QCOMPARE(f.window.table().count(), 5);
-        f.cmd.menuSalva->setEnabled(false);
-        f.cmd.menuAggiorna->trigger();
-        QCOMPARE(f.cmd.menuAggiorna->text(), QStringLiteral("Aggiorna vocaboli"));
-        QVERIFY(!f.cmd.button[6]->isChecked());
-        QVERIFY(f.cmd.menuSalva->isEnabled());
-        QVERIFY(f.ui.Sfondo->isVisible());
+        f.saveTo(m_dir.filePath(QStringLiteral("copia.eng")));
+        QVERIFY(!f.saveAction->isEnabled());
+        f.editAction->trigger();
+        QCOMPARE(f.editAction->text(), QStringLiteral("Aggiorna vocaboli"));
+        QVERIFY(!f.editButton->isChecked());
+        QVERIFY(f.saveAction->isEnabled());
+        QVERIFY(f.background->isVisible());
         for (QWidget *w : std::initializer_list<QWidget *>{
-                 f.ui.ListaVoci, f.ui.Label0, f.ui.Label1, f.ui.Label2, f.ui.LEZ, f.ui.ITAL,
-                 f.ui.Ccan, f.ui.Ccome, f.ui.FrameAggiorna})
+                 f.vocabularyList, f.listTitle, f.rowCount, f.outcome, f.lessonField, f.otherField,
+                 f.deleteButton, f.instructionsButton, f.instructionsPanel})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        QCOMPARE(f.ui.ListaVoci->cursor().shape(), Qt::ArrowCursor);
-        for (int i = 2; i <= 9; ++i)
-            QVERIFY(f.cmd.button[size_t(i)]->isEnabled());
-        QVERIFY(f.cmd.menuView->menuAction()->isEnabled());
+        QCOMPARE(f.vocabularyList->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
         // The lesson choice follows the edited table.
         QCOMPARE(f.window.state().lessonFlags[7], 1);
 
         f.openEditor();
         QCOMPARE(f.fields(), QStringList({"", "", "", ""}));
         QCOMPARE(f.editButtons(), newEntry);
-        QCOMPARE(f.ui.Label1->text(), QStringLiteral("Totale voci = 5"));
+        QCOMPARE(f.rowCount->text(), QStringLiteral("Totale voci = 5"));
     }
 
     void rowClickAndKeyEnableModify()
@@ -144,34 +142,34 @@ private Q_SLOTS:
         Fixture f(m_file);
         f.openEditor();
         // In the new-entry state no key enables "M".
-        QTest::keyClick(f.ui.INGL, Qt::Key_Right);
+        QTest::keyClick(f.englishField, Qt::Key_Right);
         QCOMPARE(f.editButtons(), newEntry);
 
-        f.clickRow(f.ui.ListaVoci, 2);
+        f.clickRow(f.vocabularyList, 2);
         QCOMPARE(f.fields(), QStringList({"01", "c", "house", "casa"}));
         QCOMPARE(f.editButtons(), rowLoaded);
-        QCOMPARE(f.ui.ListaVoci->currentIndex().row(), 1);
-        QCOMPARE(f.window.controls().ListaVoci->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(f.vocabularyList->currentIndex().row(), 1);
+        QCOMPARE(f.vocabularyList->selectionModel()->selectedRows().size(), 1);
 
         // Any key, even one that changes nothing, makes "M" usable.
-        QTest::keyClick(f.ui.LEZ, Qt::Key_Shift);
+        QTest::keyClick(f.lessonField, Qt::Key_Shift);
         QCOMPARE(f.editButtons(), rowChanged);
 
         // Enter in the other-language field modifies the loaded row in place.
-        f.cmd.menuSalva->setEnabled(false);
-        f.ui.INGL->setText(QStringLiteral("home"));
-        QTest::keyClick(f.ui.ITAL, Qt::Key_Return);
+        f.saveAction->setEnabled(false);
+        f.englishField->setText(QStringLiteral("home"));
+        QTest::keyClick(f.otherField, Qt::Key_Return);
         QCOMPARE(f.window.table().entry(2), entry("01", "c", "home", "casa"));
         QCOMPARE(f.window.table().count(), 4);
         QCOMPARE(f.editButtons(), rowLoaded);
-        QVERIFY(f.ui.Label2->isVisible());
-        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Modifica - OK"));
-        QVERIFY(f.cmd.menuSalva->isEnabled());
-        QCOMPARE(f.ui.Label1->text(), QStringLiteral("Totale voci = 4"));
+        QVERIFY(f.outcome->isVisible());
+        QCOMPARE(f.outcome->text(), QStringLiteral("Modifica - OK"));
+        QVERIFY(f.saveAction->isEnabled());
+        QCOMPARE(f.rowCount->text(), QStringLiteral("Totale voci = 4"));
 
         // The next key hides the outcome.
-        QTest::keyClick(f.ui.CRI, Qt::Key_Left);
-        QVERIFY(!f.ui.Label2->isVisible());
+        QTest::keyClick(f.markField, Qt::Key_Left);
+        QVERIFY(!f.outcome->isVisible());
     }
 
     void fieldKeyRules_data()
@@ -226,45 +224,45 @@ private Q_SLOTS:
         Fixture f(m_file);
         f.openEditor();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.cmd.menuSalva->setEnabled(false);
-        f.ui.LEZ->setFocus();
-        QTest::keyClicks(f.ui.LEZ, "7");
-        QTest::keyClick(f.ui.LEZ, Qt::Key_Tab);
-        QVERIFY(f.ui.INGL->hasFocus()); // past the mark
-        QTest::keyClicks(f.ui.CRI, "c");
-        QTest::keyClicks(f.ui.INGL, "bird");
-        QTest::keyClick(f.ui.INGL, Qt::Key_Tab);
-        QVERIFY(f.ui.ITAL->hasFocus());
-        QTest::keyClicks(f.ui.ITAL, "uccello");
-        QTest::keyClick(f.ui.ITAL, Qt::Key_Return);
+        f.saveAction->setEnabled(false);
+        f.lessonField->setFocus();
+        QTest::keyClicks(f.lessonField, "7");
+        QTest::keyClick(f.lessonField, Qt::Key_Tab);
+        QVERIFY(f.englishField->hasFocus()); // past the mark
+        QTest::keyClicks(f.markField, "c");
+        QTest::keyClicks(f.englishField, "bird");
+        QTest::keyClick(f.englishField, Qt::Key_Tab);
+        QVERIFY(f.otherField->hasFocus());
+        QTest::keyClicks(f.otherField, "uccello");
+        QTest::keyClick(f.otherField, Qt::Key_Return);
 
         QCOMPARE(f.window.table().count(), 5);
         QCOMPARE(f.window.table().entry(5), entry("07", "c", "bird", "uccello"));
         QCOMPARE(f.fields(), QStringList({"7", " c", "", ""}));
-        QVERIFY(f.ui.INGL->hasFocus());
+        QVERIFY(f.englishField->hasFocus());
         QCOMPARE(f.editButtons(), newEntry);
-        QCOMPARE(f.ui.Label1->text(), QStringLiteral("Numero voci =5"));
-        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Aggiunta - OK"));
-        QVERIFY(f.ui.Label2->isVisible());
-        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QCOMPARE(f.rowCount->text(), QStringLiteral("Numero voci =5"));
+        QCOMPARE(f.outcome->text(), QStringLiteral("Aggiunta - OK"));
+        QVERIFY(f.outcome->isVisible());
+        QVERIFY(f.saveAction->isEnabled());
 
         // The next entry of the same lesson; its English text is already there.
         f.desktop.answers.enqueue(Answer::No);
-        QTest::keyClicks(f.ui.INGL, "dog");
-        QTest::keyClicks(f.ui.ITAL, "cagnolino");
-        QTest::keyClick(f.ui.ITAL, Qt::Key_Enter);
+        QTest::keyClicks(f.englishField, "dog");
+        QTest::keyClicks(f.otherField, "cagnolino");
+        QTest::keyClick(f.otherField, Qt::Key_Enter);
         QCOMPARE(f.desktop.boxes.size(), 1);
         QCOMPARE(f.desktop.boxes[0].title, QStringLiteral("DUPLICATO ..."));
-        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Aggiunta - NON ESEGUITA"));
+        QCOMPARE(f.outcome->text(), QStringLiteral("Aggiunta - NON ESEGUITA"));
         QCOMPARE(f.fields(), QStringList({"7", " c", "dog", "cagnolino"}));
         QCOMPARE(f.window.table().count(), 5);
-        QVERIFY(f.ui.INGL->hasFocus());
+        QVERIFY(f.englishField->hasFocus());
 
         // A failed check shows its box and leaves the outcome label alone.
-        f.ui.LEZ->setText(QStringLiteral("21"));
-        f.ui.Cadd->click();
+        f.lessonField->setText(QStringLiteral("21"));
+        f.addButton->click();
         QCOMPARE(f.desktop.texts().last(), QStringLiteral("Nr Lezione fuori dai limiti"));
-        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Aggiunta - NON ESEGUITA"));
+        QCOMPARE(f.outcome->text(), QStringLiteral("Aggiunta - NON ESEGUITA"));
         QCOMPARE(f.window.table().count(), 5);
     }
 
@@ -272,17 +270,17 @@ private Q_SLOTS:
     {
         Fixture f(m_file);
         f.openEditor();
-        f.clickRow(f.ui.ListaVoci, 1);
-        f.cmd.menuSalva->setEnabled(false);
-        f.ui.Ccan->click();
+        f.clickRow(f.vocabularyList, 1);
+        f.saveAction->setEnabled(false);
+        f.deleteButton->click();
         QCOMPARE(f.english(), QStringList({"house", "dog", "cat"}));
         QCOMPARE(f.fields(), QStringList({"05", " ", "zebra", "zebra"}));
         QCOMPARE(f.editButtons(), newEntry);
-        QCOMPARE(f.ui.Label1->text(), QStringLiteral("Numero voci =3"));
-        QCOMPARE(f.ui.Label2->text(), QStringLiteral("Cancellazione - OK"));
-        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QCOMPARE(f.rowCount->text(), QStringLiteral("Numero voci =3"));
+        QCOMPARE(f.outcome->text(), QStringLiteral("Cancellazione - OK"));
+        QVERIFY(f.saveAction->isEnabled());
 
-        f.ui.Cadd->click();
+        f.addButton->click();
         QCOMPARE(f.english(), QStringList({"house", "dog", "cat", "zebra"}));
     }
 
@@ -290,23 +288,23 @@ private Q_SLOTS:
     {
         Fixture f(m_file);
         f.openEditor();
-        f.clickRow(f.ui.ListaVoci, 2);
-        f.clickHeader(f.ui.ListaVoci, 2);
+        f.clickRow(f.vocabularyList, 2);
+        f.clickHeader(f.vocabularyList, 2);
         QCOMPARE(f.english(), QStringList({"cat", "dog", "house", "zebra"}));
         QCOMPARE(f.window.table().headerData(2, Qt::Horizontal).toString(),
                  QStringLiteral("INGLESE>"));
         QCOMPARE(f.fields(), QStringList({"", "", "", ""}));
         QCOMPARE(f.editButtons(), newEntry);
-        QCOMPARE(f.window.findChild<EditorController *>()->session().loadedRow(), 0);
+        QCOMPARE(f.window.findChild<EditorPanel *>()->session().loadedRow(), 0);
 
-        f.clickHeader(f.ui.ListaVoci, 2);
+        f.clickHeader(f.vocabularyList, 2);
         QCOMPARE(f.english(), QStringList({"zebra", "house", "dog", "cat"}));
 
         // A row added to the sorted list stands at its end.
-        f.ui.LEZ->setText(QStringLiteral("3"));
-        f.ui.INGL->setText(QStringLiteral("ant"));
-        f.ui.ITAL->setText(QStringLiteral("formica"));
-        f.ui.Cadd->click();
+        f.lessonField->setText(QStringLiteral("3"));
+        f.englishField->setText(QStringLiteral("ant"));
+        f.otherField->setText(QStringLiteral("formica"));
+        f.addButton->click();
         QCOMPARE(f.english(), QStringList({"zebra", "house", "dog", "cat", "ant"}));
     }
 
@@ -315,38 +313,39 @@ private Q_SLOTS:
         Fixture f(m_file);
         f.window.resize(300, 200);
         f.openEditor();
-        const QSize textDesign = f.ui.Label5->size(), panelDesign = f.ui.FrameAggiorna->size();
-        f.ui.Ccome->click();
-        QVERIFY(f.ui.FrameAggiorna->isVisible());
-        const QStringList lines = f.ui.Label5->text().split(QStringLiteral("\r\n"));
+        const QSize textDesign = f.instructionsText->size(),
+                    panelDesign = f.instructionsPanel->size();
+        f.instructionsButton->click();
+        QVERIFY(f.instructionsPanel->isVisible());
+        const QStringList lines = f.instructionsText->text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines.first(),
                  QStringLiteral("Per SCEGLIERE una voce esistente, clic sul suo nr di Lezione"));
         QCOMPARE(lines.last(),
                  QStringLiteral("   Consiglio: usare l'Invio se si aggiunge una serie di voci."));
         // The window grew until the panel fits under the toolbar.
-        QVERIFY(f.ui.client->height() >= f.ui.FrameAggiorna->height() + 40);
-        QVERIFY(f.ui.client->width() >= f.ui.FrameAggiorna->width());
-        QCOMPARE(f.ui.FrameAggiorna->pos(), QPoint(0, f.cmd.BottBar->height()));
+        QVERIFY(f.client->height() >= f.instructionsPanel->height() + 40);
+        QVERIFY(f.client->width() >= f.instructionsPanel->width());
+        QCOMPARE(f.instructionsPanel->pos(), QPoint(0, f.find("BottBar")->height()));
         // The ten lines show whole in the panel, above its OK button, whatever
         // the monospace font measures; nothing shrinks below its design size.
-        const QRect text = f.ui.Label5->geometry();
-        QVERIFY(text.width() >= f.ui.Label5->sizeHint().width());
-        QVERIFY(text.height() >= f.ui.Label5->sizeHint().height());
+        const QRect text = f.instructionsText->geometry();
+        QVERIFY(text.width() >= f.instructionsText->sizeHint().width());
+        QVERIFY(text.height() >= f.instructionsText->sizeHint().height());
         QVERIFY(text.width() >= textDesign.width() && text.height() >= textDesign.height());
-        const QSize panel = f.ui.FrameAggiorna->size();
+        const QSize panel = f.instructionsPanel->size();
         QVERIFY(panel.width() >= panelDesign.width() && panel.height() >= panelDesign.height());
         QVERIFY(QRect(QPoint(0, 0), panel).contains(text));
-        QVERIFY(QRect(QPoint(0, 0), panel).contains(f.ui.FrameAggiornaOk->geometry()));
-        QVERIFY(f.ui.FrameAggiornaOk->y() > text.bottom());
+        QVERIFY(QRect(QPoint(0, 0), panel).contains(f.instructionsOk->geometry()));
+        QVERIFY(f.instructionsOk->y() > text.bottom());
         // A second opening keeps the sizes.
-        f.ui.FrameAggiornaOk->click();
-        f.ui.Ccome->click();
-        QCOMPARE(f.ui.FrameAggiorna->size(), panel);
-        QCOMPARE(f.ui.Label5->geometry(), text);
+        f.instructionsOk->click();
+        f.instructionsButton->click();
+        QCOMPARE(f.instructionsPanel->size(), panel);
+        QCOMPARE(f.instructionsText->geometry(), text);
 
-        f.ui.FrameAggiornaOk->click();
-        QVERIFY(!f.ui.FrameAggiorna->isVisible());
+        f.instructionsOk->click();
+        QVERIFY(!f.instructionsPanel->isVisible());
     }
 };
 

@@ -174,7 +174,7 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(lockedPath, QFileInfo(lockedPath).isDir() ? readOnlyFolder
                                                                                     : readOnly));
         f.desktop.saveResults.enqueue(path);
-        f.cmd.button[2]->click();
+        f.saveButton->click();
         if (!locked.isEmpty())
             QFile::setPermissions(lockedPath, writable);
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
         else
             QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), before);
-        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QVERIFY(f.saveAction->isEnabled());
         QCOMPARE(f.window.state().currentFilePath, m_vocabulary);
         QCOMPARE(f.window.table().entries(), m_rows);
     }
@@ -228,8 +228,8 @@ private Q_SLOTS:
                  qPrintable(box.text));
         QCOMPARE(f.window.table().count(), 0);
         QVERIFY(f.window.state().currentFilePath.isEmpty());
-        QVERIFY(f.cmd.menuApri->isEnabled());
-        QVERIFY(!f.cmd.menuSalva->isEnabled());
+        QVERIFY(f.openAction->isEnabled());
+        QVERIFY(!f.saveAction->isEnabled());
         QFile::setPermissions(path, writable);
     }
 
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(f.desktop.texts(), boxes);
         QCOMPARE(f.window.table().count(), rows);
         QCOMPARE(f.window.state().currentFilePath, path);
-        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QVERIFY(f.saveAction->isEnabled());
         for (const VocabularyEntry &e : f.window.table().entries())
             QVERIFY(e.english.size() <= 50 && e.other.size() <= 50);
     }
@@ -287,12 +287,12 @@ private Q_SLOTS:
             QCOMPARE(box.buttons, DesktopInterface::Buttons::Ok);
         }
         QVERIFY(f.window.table().count() + f.desktop.boxes.size() <= 600);
-        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QVERIFY(f.saveAction->isEnabled());
 
         const QString copy = dir.filePath(QStringLiteral("copia.eng"));
         f.desktop.saveResults.enqueue(copy);
-        f.cmd.button[2]->click();
-        QVERIFY2(!f.cmd.menuSalva->isEnabled(), qPrintable(f.desktop.texts().join(u'\n')));
+        f.saveButton->click();
+        QVERIFY2(!f.saveAction->isEnabled(), qPrintable(f.desktop.texts().join(u'\n')));
         const ReadResult back = readVocabularyFile(copy);
         QVERIFY(back.ok);
         QVERIFY(back.contents.rejected.isEmpty());

@@ -2,7 +2,6 @@
 #include "data/vocabularyfile.h"
 #include "history/historylog.h"
 #include "mainwindowfixture.h"
-#include "quiz/gui/quizcontroller.h"
 #include "quiz/gui/quizwindow.h"
 
 #include <QAbstractItemModel>
@@ -27,7 +26,7 @@ class TestHistoryView : public QObject
 
     struct Fixture : MainWindowFixture
     {
-        QAbstractItemModel *model() const { return ui.laStoria->model(); }
+        QAbstractItemModel *model() const { return historyList->model(); }
         QStringList row(int r) const
         {
             QStringList fields;
@@ -48,53 +47,23 @@ class TestHistoryView : public QObject
         if (!writeVocabularyFile(path, rows, 1).ok)
             return {};
         f.desktop.openResults.enqueue(path);
-        QTest::mouseClick(f.cmd.button[1], Qt::LeftButton);
+        QTest::mouseClick(f.openButton, Qt::LeftButton);
         return path;
     }
-    static QuizWindow *testWindow(Fixture &f)
-    {
-        return f.window.findChild<QuizController *>()->window();
-    }
+    static QuizWindow *testWindow(Fixture &f) { return f.window.quizWindow(); }
     // Opens the test into English from the menu "Prova".
     static QuizWindow *openTest(Fixture &f)
     {
-        f.cmd.menuToEng->trigger();
+        f.intoEnglishAction->trigger();
         return testWindow(f);
     }
     static void clickHistoryButton(Fixture &f)
     {
-        QTest::mouseClick(f.cmd.button[3], Qt::LeftButton);
+        QTest::mouseClick(f.historyButton, Qt::LeftButton);
     }
-    // The commands that the history view disables, in a fixed order:
-    // Salva, Mostra per l'ascolto, Modifica, Opzioni, Visualizza, the two
-    // tests, buttons 2 and 4 to 9.
-    static QList<bool> conflicting(const MainWindow::Commands &c)
+    static void clickQuizButton(QuizWindow *w, const char *name)
     {
-        QList<bool> states{c.menuSalva->isEnabled(),
-                           c.menuAscolta->isEnabled(),
-                           c.menuEdit->menuAction()->isEnabled(),
-                           c.menuOptions->menuAction()->isEnabled(),
-                           c.menuView->menuAction()->isEnabled(),
-                           c.menuToEng->isEnabled(),
-                           c.menuToMine->isEnabled()};
-        for (int b : {2, 4, 5, 6, 7, 8, 9})
-            states << c.button[size_t(b)]->isEnabled();
-        return states;
-    }
-    // The commands it leaves alone.
-    static QList<bool> untouched(const MainWindow::Commands &c)
-    {
-        return {c.menuFile->menuAction()->isEnabled(),
-                c.menuNuovo->isEnabled(),
-                c.menuApri->isEnabled(),
-                c.menuFine->isEnabled(),
-                c.menuTest->menuAction()->isEnabled(),
-                c.menuScore->isEnabled(),
-                c.menuStoria->isEnabled(),
-                c.menuHelp->menuAction()->isEnabled(),
-                c.button[1]->isEnabled(),
-                c.button[3]->isEnabled(),
-                c.button[10]->isEnabled()};
+        QTest::mouseClick(w->findChild<QPushButton *>(QString::fromUtf8(name)), Qt::LeftButton);
     }
 
 private Q_SLOTS:
@@ -113,33 +82,33 @@ private Q_SLOTS:
         const QString log = m_dir.filePath(QStringLiteral("verbi.log"));
         QVERIFY(appendHistoryLine(log, {"01/10/11;09:00:00;09:10:00;3;1; TUTTE;4;1040;1",
                                         "02/10/11;10:00:00;10:20:00;3;1; 2;6;-15;0"}));
-        const QList<bool> enabledBefore = conflicting(f.cmd);
-        const QList<bool> untouchedBefore = untouched(f.cmd);
-        QVERIFY(!enabledBefore.contains(false));
+        QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
 
-        QCOMPARE(f.cmd.menuStoria->text(), QStringLiteral("Storia delle prove"));
+        QCOMPARE(f.historyAction->text(), QStringLiteral("Storia delle prove"));
         clickHistoryButton(f);
-        QCOMPARE(f.cmd.menuStoria->text(), QStringLiteral("Nascondi la storia delle prove"));
-        QVERIFY(f.cmd.button[3]->isChecked());
-        QVERIFY(!f.ui.laStoria->isHidden());
-        QVERIFY(f.ui.Sfondo->isHidden());
-        QVERIFY(!f.ui.Label0->isHidden());
-        QCOMPARE(f.ui.Label0->text(), QStringLiteral("Storia delle prove"));
-        QCOMPARE(conflicting(f.cmd), QList<bool>(14, false));
-        QCOMPARE(untouched(f.cmd), untouchedBefore);
+        QCOMPARE(f.historyAction->text(), QStringLiteral("Nascondi la storia delle prove"));
+        QVERIFY(f.historyButton->isChecked());
+        QVERIFY(!f.historyList->isHidden());
+        QVERIFY(f.background->isHidden());
+        QVERIFY(!f.listTitle->isHidden());
+        QCOMPARE(f.listTitle->text(), QStringLiteral("Storia delle prove"));
+        // The history leaves only what cannot conflict with it.
+        QCOMPARE(f.enabledCommands(),
+                 Fixture::names("menuFile menuNuovo menuFine menuTest menuScore menuStoria "
+                                "menuHelp menuIstruzioni menuRegole menuInfo"));
+        QVERIFY(f.historyButton->isEnabled());
         QCOMPARE(f.model()->rowCount(), 2);
         QCOMPARE(f.row(0), QStringList({"01/10/11", "09:00:00", "09:10:00", "3", "1", " TUTTE", "4",
                                         "1040", "1"}));
         QCOMPARE(f.row(1)[7], QStringLiteral("-15"));
 
-        f.cmd.menuStoria->trigger();
-        QCOMPARE(f.cmd.menuStoria->text(), QStringLiteral("Storia delle prove"));
-        QVERIFY(!f.cmd.button[3]->isChecked());
-        QVERIFY(f.ui.laStoria->isHidden());
-        QVERIFY(f.ui.Label0->isHidden());
-        QVERIFY(!f.ui.Sfondo->isHidden());
-        QCOMPARE(conflicting(f.cmd), enabledBefore);
-        QCOMPARE(untouched(f.cmd), untouchedBefore);
+        f.historyAction->trigger();
+        QCOMPARE(f.historyAction->text(), QStringLiteral("Storia delle prove"));
+        QVERIFY(!f.historyButton->isChecked());
+        QVERIFY(f.historyList->isHidden());
+        QVERIFY(f.listTitle->isHidden());
+        QVERIFY(!f.background->isHidden());
+        QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
 
         // A line added meanwhile shows at the next showing; none twice.
         QVERIFY(appendHistoryLine(log, {"03/10/11;11:00:00;11:05:00;3;0; TUTTE;7;1100;0"}));
@@ -149,7 +118,7 @@ private Q_SLOTS:
         clickHistoryButton(f);
         clickHistoryButton(f);
         QCOMPARE(f.model()->rowCount(), 3);
-        QVERIFY(f.cmd.button[3]->isChecked());
+        QVERIFY(f.historyButton->isChecked());
         QVERIFY(f.desktop.boxes.isEmpty());
         QVERIFY(!vocabulary.isEmpty());
     }
@@ -184,7 +153,7 @@ private Q_SLOTS:
             "Impossibile leggere la storia delle prove: " +
             QDir::toNativeSeparators(m_dir.filePath("bloccato.log")) + ": "));
         QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Critical);
-        QVERIFY(f.cmd.button[3]->isChecked());
+        QVERIFY(f.historyButton->isChecked());
     }
 
     // "Azzera risultati": 1000 points, no answer done, the selection walked
@@ -204,27 +173,27 @@ private Q_SLOTS:
         clickHistoryButton(f);
         QCOMPARE(f.model()->rowCount(), 1);
 
-        f.cmd.menuScore->trigger();
+        f.resetScoreAction->trigger();
         QCOMPARE(state.points, 1000);
         QCOMPARE(state.doneCount, 0);
         QCOMPARE(state.netCleared, 0);
         QCOMPARE(state.endOfList, false);
         QCOMPARE(state.selectedCritical, 1);
         QCOMPARE(f.model()->rowCount(), 1);
-        QVERIFY(f.cmd.button[3]->isChecked());
+        QVERIFY(f.historyButton->isChecked());
         clickHistoryButton(f);
 
         const qint64 size = QFileInfo(log).size();
         QuizWindow *w = openTest(f);
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        clickQuizButton(w, "Command3");
         QTRY_VERIFY(!testWindow(f));
         QCOMPARE(QFileInfo(log).size(), size);
 
         w = openTest(f);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        clickQuizButton(w, "Command1");
         QTest::keyClicks(w->answerBox(), f.window.table().entry(state.currentRow).english);
         QCOMPARE(state.doneCount, 1);
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        clickQuizButton(w, "Command3");
         QTRY_VERIFY(!testWindow(f));
         const HistoryReadResult read = readHistoryFile(log);
         QCOMPARE(read.records.size(), 2);
@@ -244,7 +213,7 @@ private Q_SLOTS:
         f.window.state().doneCount = 1;
         QuizWindow *w = openTest(f);
         QVERIFY(!f.window.isVisible());
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        clickQuizButton(w, "Command3");
         QTRY_VERIFY(!testWindow(f));
         QVERIFY(f.window.isVisible());
         QCOMPARE(f.desktop.boxes.size(), 1);
@@ -259,14 +228,14 @@ private Q_SLOTS:
     void unnamedVocabulary()
     {
         Fixture f;
-        f.cmd.menuNuovo->trigger();
+        f.newAction->trigger();
         AppState &state = f.window.state();
         QVERIFY(state.currentFilePath.isEmpty());
         state.doneCount = 2;
         QVERIFY(recordHistoryLine(state, f.window.table(), f.desktop));
-        f.ui.FrameNazione->hide();
-        f.cmd.menuAggiorna->trigger(); // leave the editor that New opened
-        QVERIFY(f.cmd.button[3]->isEnabled());
+        f.languagePanel->hide();
+        f.editAction->trigger(); // leave the editor that New opened
+        QVERIFY(f.historyButton->isEnabled());
 
         clickHistoryButton(f);
         QCOMPARE(f.model()->rowCount(), 1);
@@ -275,7 +244,7 @@ private Q_SLOTS:
 
         const QString path = m_dir.filePath(QStringLiteral("senza nome"));
         f.desktop.saveResults.enqueue(path);
-        f.cmd.menuSalva->trigger();
+        f.saveAction->trigger();
         QCOMPARE(state.currentFilePath, path + ".eng");
         QVERIFY(state.pendingHistoryLines.isEmpty());
         QCOMPARE(readHistoryFile(m_dir.filePath(QStringLiteral("senza nome.log"))).records.size(),

@@ -29,21 +29,6 @@ class TestMainWindow : public QObject
     QTemporaryDir m_dir;
     QString m_file;
 
-    static QList<bool> usable(const MainWindow::Commands &c)
-    {
-        QList<bool> states = {c.menuFile->menuAction()->isEnabled(),
-                              c.menuNuovo->isEnabled(),
-                              c.menuApri->isEnabled(),
-                              c.menuSalva->isEnabled(),
-                              c.menuView->menuAction()->isEnabled(),
-                              c.menuEdit->menuAction()->isEnabled(),
-                              c.menuTest->menuAction()->isEnabled(),
-                              c.menuOptions->menuAction()->isEnabled(),
-                              c.menuHelp->menuAction()->isEnabled()};
-        for (int i = 1; i <= 10; ++i)
-            states << c.button[size_t(i)]->isEnabled();
-        return states;
-    }
     void openFixture(Fixture &f) { f.open(m_file); }
 
 private Q_SLOTS:
@@ -62,13 +47,20 @@ private Q_SLOTS:
         Fixture f;
         QCOMPARE(f.window.objectName(), QStringLiteral("Form1"));
         QCOMPARE(f.window.windowTitle(), QStringLiteral("   Parolario"));
-        QCOMPARE(usable(f.cmd),
-                 QList<bool>({true, true, true, false, false, false, false, false, true, true,
-                              false, false, false, false, false, false, false, false, true}));
+        QCOMPARE(f.enabledCommands(),
+                 Fixture::names("menuFile menuNuovo menuApri menuFine "
+                                "menuHelp menuIstruzioni menuRegole menuInfo"));
+        // The toolbar buttons are the buttons of those commands.
+        QVERIFY(f.openButton->isEnabled());
+        QVERIFY(f.helpButton->isEnabled());
+        for (QToolButton *b :
+             {f.saveButton, f.historyButton, f.readButton, f.listenButton, f.editButton,
+              f.lessonsButton, f.intoEnglishButton, f.fromEnglishButton})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->toolTip()));
         for (const char *name : {"ListaVoci", "ListaCri", "laStoria", "FrameOpzioni", "FrameRegole",
                                  "FrameNazione", "FrameAggiorna", "LEZ", "Label0"})
             QVERIFY2(f.window.findChild<QWidget *>(QString::fromUtf8(name))->isHidden(), name);
-        QVERIFY(!f.cmd.menuSuoni->isChecked());
+        QVERIFY(!f.soundsAction->isChecked());
         QVERIFY(!f.window.state().soundsOn);
     }
 
@@ -96,10 +88,9 @@ private Q_SLOTS:
         QCOMPARE(f.window.state().selection.size(), 4);
         QCOMPARE(f.window.table().criticalIndex(), QStringList({QStringLiteral("0002")}));
 
-        QCOMPARE(usable(f.cmd),
-                 QList<bool>({true, true, false, true, true, true, true, true, true, false, true,
-                              true, true, true, true, true, true, true, true}));
-        f.cmd.button[1]->click(); // disabled for good
+        QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
+        QVERIFY(!f.openButton->isEnabled());
+        f.openButton->click(); // disabled for good
         QCOMPARE(f.desktop.openDialogs.size(), 1);
     }
 
@@ -114,14 +105,14 @@ private Q_SLOTS:
                    "7a   word                                              parola\r\n");
         file.close();
         f.desktop.openResults.enqueue(m_dir.filePath(QStringLiteral("manca.eng")));
-        f.cmd.menuApri->trigger();
+        f.openAction->trigger();
         QCOMPARE(f.desktop.boxes.size(), 1);
         QVERIFY(f.desktop.boxes[0].text.startsWith(QStringLiteral("Impossibile aprire il file ")));
         QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Critical);
-        QVERIFY(f.cmd.menuApri->isEnabled()); // a failed Open leaves Open usable
+        QVERIFY(f.openAction->isEnabled()); // a failed Open leaves Open usable
 
         f.desktop.openResults.enqueue(bad);
-        f.cmd.menuApri->trigger();
+        f.openAction->trigger();
         QCOMPARE(f.desktop.boxes.size(), 3);
         QCOMPARE(f.desktop.boxes[1].title, QStringLiteral("Riga ignorata ..."));
         QVERIFY(f.desktop.boxes[1].text.startsWith(QStringLiteral("La riga nr. 1 ")));
@@ -147,16 +138,17 @@ private Q_SLOTS:
         Fixture f;
         openFixture(f);
         f.desktop.saveResults.enqueue(m_dir.filePath(chosen));
-        f.cmd.button[2]->click();
+        f.saveButton->click();
         QCOMPARE(f.desktop.saveDialogs.size(), 1);
         QCOMPARE(f.desktop.saveDialogs[0].title, QStringLiteral("Scegli il file da salvare"));
         QCOMPARE(f.desktop.saveDialogs[0].proposedName, m_file);
         QCOMPARE(f.desktop.saveDialogs[0].filters.size(), 2);
         QVERIFY(QFile::exists(m_dir.filePath(written)));
         QCOMPARE(f.window.state().currentFilePath, m_dir.filePath(written));
-        QVERIFY(!f.cmd.menuSalva->isEnabled());
-        // Button 2 looks enabled but does nothing now.
-        f.cmd.button[2]->click();
+        QVERIFY(!f.saveAction->isEnabled());
+        // The save button goes with its command: disabled, a click does nothing.
+        QVERIFY(!f.saveButton->isEnabled());
+        f.saveButton->click();
         QCOMPARE(f.desktop.saveDialogs.size(), 1);
         QFile::remove(m_dir.filePath(written));
     }
@@ -167,10 +159,10 @@ private Q_SLOTS:
         openFixture(f);
         const QString target = m_dir.filePath(QStringLiteral("nocartella/x.eng"));
         f.desktop.saveResults.enqueue(target);
-        f.cmd.menuSalva->trigger();
+        f.saveAction->trigger();
         QCOMPARE(f.desktop.boxes.size(), 1);
         QVERIFY(f.desktop.boxes[0].text.startsWith(QStringLiteral("Impossibile salvare il file ")));
-        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QVERIFY(f.saveAction->isEnabled());
         QCOMPARE(f.window.state().currentFilePath, m_file);
     }
 
@@ -198,12 +190,12 @@ private Q_SLOTS:
         QFETCH(bool, ends);
         Fixture f;
         openFixture(f);
-        f.cmd.menuSuoni->trigger();
+        f.soundsAction->trigger();
         for (Answer a : answers)
             f.desktop.answers.enqueue(a);
         for (const QString &r : saveResults)
             f.desktop.saveResults.enqueue(r.startsWith(u'/') ? r : m_dir.filePath(r));
-        f.cmd.menuFine->trigger();
+        f.exitAction->trigger();
         QCOMPARE(f.desktop.boxes[0].text,
                  QStringLiteral("Salvare il file e l'esito delle prove ?"));
         QCOMPARE(f.desktop.boxes[0].title, QStringLiteral("Attenzione !"));
@@ -240,12 +232,14 @@ private Q_SLOTS:
         Fixture f;
         openFixture(f);
         f.window.show();
-        f.cmd.menuLezioni->trigger();
+        f.lessonsAction->trigger();
         auto *panel = f.window.findChild<OptionsPanel *>();
         QVERIFY(panel->isVisible());
-        QVERIFY(!f.cmd.menuFile->menuAction()->isEnabled());
-        QVERIFY(!f.cmd.button[2]->isEnabled());
-        QVERIFY(f.cmd.button[10]->isEnabled());
+        // Only help stays usable while the panel is open.
+        QCOMPARE(f.enabledCommands(),
+                 Fixture::names("menuHelp menuIstruzioni menuRegole menuInfo"));
+        QVERIFY(!f.saveButton->isEnabled());
+        QVERIFY(f.helpButton->isEnabled());
         // The table is ordered by lesson, then English text.
         QStringList order;
         for (int i = 1; i <= f.window.table().count(); ++i)
@@ -262,8 +256,8 @@ private Q_SLOTS:
         QCOMPARE(f.window.state().orderMode, OrderMode::Backward);
         QCOMPARE(f.window.state().selection, QList<int>({3}));
         QCOMPARE(f.window.state().selectionPos, 1);
-        QVERIFY(f.cmd.menuFile->menuAction()->isEnabled());
-        QVERIFY(f.cmd.button[9]->isEnabled());
+        QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
+        QVERIFY(f.fromEnglishButton->isEnabled());
     }
 
     void emptyChoiceAsksForForwardOrder()
@@ -271,7 +265,7 @@ private Q_SLOTS:
         Fixture f;
         openFixture(f);
         f.window.show();
-        f.cmd.menuLezioni->trigger();
+        f.lessonsAction->trigger();
         auto *panel = f.window.findChild<OptionsPanel *>();
         QTest::mouseClick(panel->lessonBox(0), Qt::LeftButton); // nothing chosen at all
         QVERIFY(!panel->lessonBox(0)->isChecked());
@@ -284,11 +278,11 @@ private Q_SLOTS:
         QCOMPARE(f.desktop.boxes[0].title, QStringLiteral("Rifare la scelta..."));
         QCOMPARE(f.desktop.boxes[0].buttons, DesktopInterface::Buttons::OkCancel);
         QVERIFY(panel->isVisible());
-        QVERIFY(!f.cmd.menuFile->menuAction()->isEnabled());
+        QVERIFY(!f.fileMenu->isEnabled());
 
         // The rules command presses OK first; OK closes with forward order.
         f.desktop.answers.enqueue(Answer::Ok);
-        f.cmd.menuRegole->trigger();
+        f.rulesAction->trigger();
         QVERIFY(panel->isHidden());
         QCOMPARE(f.window.state().orderMode, OrderMode::Forward);
         QVERIFY(f.window.state().selection.isEmpty());
@@ -300,11 +294,11 @@ private Q_SLOTS:
     void newOpensTheLanguagePanel()
     {
         Fixture f;
-        f.cmd.menuNuovo->trigger();
+        f.newAction->trigger();
         QVERIFY(
             f.window.findChild<QWidget *>(QStringLiteral("FrameNazione"))->isVisibleTo(&f.window));
-        QVERIFY(!f.cmd.menuApri->isEnabled());
-        QVERIFY(f.cmd.menuSalva->isEnabled());
+        QVERIFY(!f.openAction->isEnabled());
+        QVERIFY(f.saveAction->isEnabled());
         QCOMPARE(f.window.state().points, 1000);
         QVERIFY(f.window.state().currentFilePath.isEmpty());
         auto *spain = f.window.findChild<QRadioButton *>(QStringLiteral("opSpa"));
@@ -315,7 +309,7 @@ private Q_SLOTS:
         QCOMPARE(f.window.criticalCopies().headerData(3, Qt::Horizontal).toString(),
                  QStringLiteral("SPAGNOLO"));
         // After New, Save proposes an empty name.
-        f.cmd.menuSalva->trigger();
+        f.saveAction->trigger();
         QCOMPARE(f.desktop.saveDialogs.at(0).proposedName, QString());
     }
 
@@ -323,17 +317,17 @@ private Q_SLOTS:
     {
         Fixture f;
         openFixture(f);
-        f.cmd.button[5]->click(); // listening view
-        QCOMPARE(f.cmd.menuAscolta->text(), QStringLiteral("Chiudi ascolto"));
-        f.cmd.menuNuovo->trigger();
-        QCOMPARE(f.cmd.menuAscolta->text(), QStringLiteral("Mostra per l'ascolto"));
-        QVERIFY(!f.cmd.button[5]->isChecked());
+        f.listenButton->click(); // listening view
+        QCOMPARE(f.listenAction->text(), QStringLiteral("Chiudi ascolto"));
+        f.newAction->trigger();
+        QCOMPARE(f.listenAction->text(), QStringLiteral("Mostra per l'ascolto"));
+        QVERIFY(!f.listenButton->isChecked());
         // The editor is open on the table, and a row click loads the row.
-        QCOMPARE(f.cmd.menuAggiorna->text(), QStringLiteral("Chiudi aggiornamento"));
-        QVERIFY(f.cmd.button[6]->isChecked());
+        QCOMPARE(f.editAction->text(), QStringLiteral("Chiudi aggiornamento"));
+        QVERIFY(f.editButton->isChecked());
         f.desktop.answers.clear();
-        Fixture::clickRow(f.ui.ListaVoci, 2);
-        QCOMPARE(f.ui.INGL->text(), f.window.table().entry(2).english);
+        Fixture::clickRow(f.vocabularyList, 2);
+        QCOMPARE(f.englishField->text(), f.window.table().entry(2).english);
         QVERIFY(f.speech.spoken.isEmpty());
     }
 
@@ -356,14 +350,17 @@ private Q_SLOTS:
     void soundSwitchAndHelp()
     {
         Fixture f;
-        f.cmd.menuSuoni->trigger();
-        QVERIFY(f.window.state().soundsOn);
-        f.cmd.menuSuoni->trigger();
-        QVERIFY(!f.window.state().soundsOn);
-        QVERIFY(!f.cmd.menuSuoni->isChecked());
-        f.cmd.button[10]->click();
+        // Help works before any vocabulary; the switch sits in the Options menu.
+        f.helpButton->click();
         QCOMPARE(f.desktop.urlsOpened.size(), 1);
         QVERIFY(f.desktop.urlsOpened[0].isLocalFile());
+        openFixture(f);
+        f.soundsAction->trigger();
+        QVERIFY(f.soundsAction->isChecked());
+        QVERIFY(f.window.state().soundsOn);
+        f.soundsAction->trigger();
+        QVERIFY(!f.window.state().soundsOn);
+        QVERIFY(!f.soundsAction->isChecked());
     }
 
     void tinyWindowKeepsPanelsPlaced()
@@ -373,7 +370,7 @@ private Q_SLOTS:
         f.window.resize(60, 60);
         QTest::qWait(1);
         auto *panel = f.window.findChild<QWidget *>(QStringLiteral("FrameOpzioni"));
-        QCOMPARE(panel->pos(), QPoint(0, qRound(33 * 4.0 / 3.0)));
+        QCOMPARE(panel->pos(), QPoint(0, 44)); // 33 points under the top
     }
 };
 

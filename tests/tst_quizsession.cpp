@@ -625,8 +625,9 @@ private Q_SLOTS:
         QFETCH(int, country);
         QFETCH(QString, caption);
         QFETCH(QString, label3);
-        const QuizWindowTexts t = testWindowTexts(
-            intoEnglish ? TestDirection::IntoEnglish : TestDirection::FromEnglish, country);
+        const QuizWindowTexts t =
+            testWindowTexts(intoEnglish ? TestDirection::IntoEnglish : TestDirection::FromEnglish,
+                            CountryCode(country));
         QCOMPARE(t.caption, caption);
         QCOMPARE(t.label3, label3);
     }

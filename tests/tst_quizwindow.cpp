@@ -1,15 +1,17 @@
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
 #include "fakedesktop.h"
-#include "quiz/gui/quizcontroller.h"
 #include "quiz/gui/quizwindow.h"
+#include "quiz/selection.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -26,8 +28,8 @@ static QString runningTimers()
     QStringList names;
     for (QWidget *top : QApplication::topLevelWidgets())
         if (auto *w = qobject_cast<QuizWindow *>(top); w && w->isVisible())
-            for (QTimer *t : {w->Timer1, w->Timer2, w->Timer3})
-                if (t->isActive())
+            for (QTimer *t : w->findChildren<QTimer *>())
+                if (t->isActive() && t->objectName().startsWith("Timer"))
                     names << t->objectName();
     return names.join(' ');
 }
@@ -54,6 +56,32 @@ struct HookedSpeech : FakeSpeech
     }
 };
 
+// A test window and its controls, found by their object names.
+struct Quiz
+{
+    QuizWindow *window = nullptr;
+    QuizWindow *operator->() const { return window; }
+    operator QuizWindow *() const { return window; }
+    template <class T> T *find(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromUtf8(name));
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    QLineEdit *englishBox = find<QLineEdit>("Textin"), *otherBox = find<QLineEdit>("Textit"),
+              *hintBox = find<QLineEdit>("aiuto");
+    QLabel *otherSideLabel = find<QLabel>("Label3"), *lessonLabel = find<QLabel>("Lablez"),
+           *countersLabel = find<QLabel>("Label4"), *pointsLabel = find<QLabel>("labpunti"),
+           *ouchPicture = find<QLabel>("ImOhi"), *againPicture = find<QLabel>("ImHai");
+    QPushButton *nextButton = find<QPushButton>("Command1"),
+                *helpButton = find<QPushButton>("Command2"),
+                *returnButton = find<QPushButton>("Command3"),
+                *speakButton = find<QPushButton>("Voce");
+    QTimer *answerClock = find<QTimer>("Timer1"), *promptClock = find<QTimer>("Timer2"),
+           *blinkClock = find<QTimer>("Timer3");
+};
+
 // The test windows opened from a main window with a German vocabulary of three
 // entries (the second critical), driven through their controls; the timers are
 // ticked by hand.
@@ -71,15 +99,20 @@ class TestQuizWindow : public QObject
         explicit Fixture(const QString &path) : file(path)
         {
             desktop.openResults.enqueue(file);
-            main.commands().menuApri->trigger();
+            command("menuApri")->trigger();
         }
-        QuizWindow *open(TestDirection direction)
+        QAction *command(const char *name) const
+        {
+            return main.findChild<QAction *>(QString::fromUtf8(name));
+        }
+        // The test from English opens from its toolbar button, the other from its menu item.
+        Quiz open(TestDirection direction)
         {
             if (direction == TestDirection::FromEnglish)
-                main.commands().button[9]->click();
+                main.findChild<QToolButton *>("BottBar9")->click();
             else
-                main.commands().menuToEng->trigger();
-            return main.findChild<QuizController *>()->window();
+                command("menuToEng")->trigger();
+            return Quiz{main.quizWindow()};
         }
         QString logPath() const { return file.chopped(4) + ".log"; }
         QByteArray log() const
@@ -104,7 +137,7 @@ class TestQuizWindow : public QObject
         return path;
     }
 
-    static void answer(QuizWindow *w, const QString &text)
+    static void answer(const Quiz &w, const QString &text)
     {
         QTest::keyClicks(w->answerBox(), text);
     }
@@ -116,57 +149,58 @@ private Q_SLOTS:
     {
         Fixture f(vocabulary());
         f.main.show();
-        QuizWindow *w = f.open(TestDirection::FromEnglish);
+        Quiz w = f.open(TestDirection::FromEnglish);
         QVERIFY(w);
         QCOMPARE(w->objectName(), "Form2");
         QVERIFY(w->isVisible());
         QVERIFY(!f.main.isVisible());
         QCOMPARE(w->windowTitle(), "   Prova dell'Inglese al Tedesco");
-        QCOMPARE(w->Label3->text(), "A L   T E D E S C O");
-        QCOMPARE(w->labpunti->text(), "1000");
-        QCOMPARE(w->Label4->text(), "Fatti =0 Critici =1");
+        QCOMPARE(w.otherSideLabel->text(), "A L   T E D E S C O");
+        QCOMPARE(w.pointsLabel->text(), "1000");
+        QCOMPARE(w.countersLabel->text(), "Fatti =0 Critici =1");
 
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QCOMPARE(w->Textin->text(), "house");
-        QCOMPARE(w->Lablez->text(), "Lez/Num 01/1");
-        QCOMPARE(w->Command1->text(), "Traduci...");
-        QVERIFY(!w->Command1->isEnabled());
-        QVERIFY(w->Timer1->isActive());
-        QVERIFY(!w->Timer3->isActive());
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
+        QCOMPARE(w.englishBox->text(), "house");
+        QCOMPARE(w.lessonLabel->text(), "Lez/Num 01/1");
+        QCOMPARE(w.nextButton->text(), "Traduci...");
+        QVERIFY(!w.nextButton->isEnabled());
+        QVERIFY(w.answerClock->isActive());
+        QVERIFY(!w.blinkClock->isActive());
 
         answer(w, "Hx");
-        QCOMPARE(w->Textit->palette().color(QPalette::Text), QColor(Qt::red));
-        QTest::keyClick(w->Textit, Qt::Key_Backspace);
-        QCOMPARE(w->Textit->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(w.otherBox->palette().color(QPalette::Text), QColor(Qt::red));
+        QTest::keyClick(w.otherBox, Qt::Key_Backspace);
+        QCOMPARE(w.otherBox->palette().color(QPalette::Text), QColor(Qt::black));
         answer(w, "aus");
-        QCOMPARE(w->Command1->text(), "Un altro?");
-        QVERIFY(w->Command1->isEnabled());
-        QCOMPARE(w->focusWidget(), w->Command1);
-        QVERIFY(w->Voce->isVisibleTo(w));
-        QVERIFY(!w->Timer1->isActive());
-        QVERIFY(w->Timer2->isActive());
-        QCOMPARE(w->labpunti->text(), "1004");
-        QCOMPARE(w->Label4->text(), "Fatti =1 Critici =1");
+        QCOMPARE(w.nextButton->text(), "Un altro?");
+        QVERIFY(w.nextButton->isEnabled());
+        QCOMPARE(w->focusWidget(), w.nextButton);
+        QVERIFY(w.speakButton->isVisibleTo(w));
+        QVERIFY(!w.answerClock->isActive());
+        QVERIFY(w.promptClock->isActive());
+        QCOMPARE(w.pointsLabel->text(), "1004");
+        QCOMPARE(w.countersLabel->text(), "Fatti =1 Critici =1");
         QCOMPARE(f.desktop.beeps, 40);
 
         // Enter on the focused "Un altro?" presents the next entry, a critical one.
-        QTest::keyClick(w->Command1, Qt::Key_Return);
-        QCOMPARE(w->Textin->text(), "dog");
-        QVERIFY(w->Textit->text().isEmpty());
-        QVERIFY(w->Timer3->isActive());
-        w->Timer3_Timer();
-        QVERIFY(w->ImOhi->isVisibleTo(w) && !w->ImHai->isVisibleTo(w));
-        w->Timer3_Timer();
-        QVERIFY(w->ImHai->isVisibleTo(w) && !w->ImOhi->isVisibleTo(w));
+        QTest::keyClick(w.nextButton, Qt::Key_Return);
+        QCOMPARE(w.englishBox->text(), "dog");
+        QVERIFY(w.otherBox->text().isEmpty());
+        QVERIFY(w.blinkClock->isActive());
+        w->blinkClockTick();
+        QVERIFY(w.ouchPicture->isVisibleTo(w) && !w.againPicture->isVisibleTo(w));
+        w->blinkClockTick();
+        QVERIFY(w.againPicture->isVisibleTo(w) && !w.ouchPicture->isVisibleTo(w));
 
         // Enter in the answer box is "Ritorno": the window closes, the line is written.
-        QTest::keyClick(w->Textit, Qt::Key_Return);
+        QTest::keyClick(w.otherBox, Qt::Key_Return);
         QVERIFY(f.main.isVisible());
-        QTRY_VERIFY(f.main.findChild<QuizController *>()->window() == nullptr);
+        QTRY_VERIFY(f.main.quizWindow() == nullptr);
         const QList<QByteArray> lines = f.log().split('\n');
         QCOMPARE(lines.size(), 2); // one line and the empty rest after its CR LF
         QVERIFY(lines[0].endsWith(";3;1; TUTTE;1;1004;1\r"));
-        QVERIFY(!f.main.state().skipNextSave);
+        // Nothing was written: Ritorno passes through Save without the dialog.
+        QVERIFY(f.desktop.saveDialogs.isEmpty());
     }
 
     void intoEnglishTypingSpeechAndHelp()
@@ -174,51 +208,51 @@ private Q_SLOTS:
         Fixture f(vocabulary());
         f.main.state().orderMode = OrderMode::Backward;
         f.main.state().selectionPos = 3;
-        QuizWindow *w = f.open(TestDirection::IntoEnglish);
+        Quiz w = f.open(TestDirection::IntoEnglish);
         QCOMPARE(w->objectName(), "Form3");
         QCOMPARE(w->windowTitle(), "   Prova dal Tedesco all'Inglese");
-        QCOMPARE(w->Label3->text(), "D A L    T E D E S C O");
+        QCOMPARE(w.otherSideLabel->text(), "D A L    T E D E S C O");
 
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QCOMPARE(w->Textit->text(), "guten Morgen");
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
+        QCOMPARE(w.otherBox->text(), "guten Morgen");
         // Enter in the answer box does nothing here.
-        QTest::keyClick(w->Textin, Qt::Key_Return);
+        QTest::keyClick(w.englishBox, Qt::Key_Return);
         QVERIFY(w->isVisible());
 
         answer(w, "goot");
         for (int i = 0; i < 10; ++i)
-            w->Timer1_Timer();
-        QVERIFY(!w->Command2->isVisibleTo(w));
-        QCOMPARE(w->Command1->text(), "Traduci...");
+            w->answerClockTick();
+        QVERIFY(!w.helpButton->isVisibleTo(w));
+        QCOMPARE(w.nextButton->text(), "Traduci...");
         QCOMPARE(w->windowTitle(), "    Prova dall'Inglese ... (Tempo Limite = 12)");
-        w->Timer1_Timer(); // tick 11
-        QCOMPARE(w->Command1->text(), "Sei lento!");
-        QVERIFY(w->Command2->isVisibleTo(w));
-        QCOMPARE(w->labpunti->text(), "1000");
+        w->answerClockTick(); // tick 11
+        QCOMPARE(w.nextButton->text(), "Sei lento!");
+        QVERIFY(w.helpButton->isVisibleTo(w));
+        QCOMPARE(w.pointsLabel->text(), "1000");
 
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
-        QVERIFY(w->aiuto->isVisibleTo(w));
-        QCOMPARE(w->aiuto->text(), "good #######");
-        QCOMPARE(w->labpunti->text(), "994");
-        QCOMPARE(w->focusWidget(), w->Textin);
+        QTest::mouseClick(w.helpButton, Qt::LeftButton);
+        QVERIFY(w.hintBox->isVisibleTo(w));
+        QCOMPARE(w.hintBox->text(), "good #######");
+        QCOMPARE(w.pointsLabel->text(), "994");
+        QCOMPARE(w->focusWidget(), w.englishBox);
 
         // Corrected: the next tick hides help and hint.
-        QTest::keyClick(w->Textin, Qt::Key_Backspace);
-        QTest::keyClick(w->Textin, Qt::Key_Backspace);
-        w->Timer1_Timer();
-        QVERIFY(!w->Command2->isVisibleTo(w));
-        QVERIFY(!w->aiuto->isVisibleTo(w));
+        QTest::keyClick(w.englishBox, Qt::Key_Backspace);
+        QTest::keyClick(w.englishBox, Qt::Key_Backspace);
+        w->answerClockTick();
+        QVERIFY(!w.helpButton->isVisibleTo(w));
+        QVERIFY(!w.hintBox->isVisibleTo(w));
 
         answer(w, "od morning");
-        QCOMPARE(w->Command1->text(), "Un altro?");
+        QCOMPARE(w.nextButton->text(), "Un altro?");
         QCOMPARE(f.main.table().entry(3).mark, "c");
-        QCOMPARE(w->Label4->text(), "Fatti =1 Critici =2");
+        QCOMPARE(w.countersLabel->text(), "Fatti =1 Critici =2");
 
         // Voce speaks the English box, here what was typed; a failure is told.
-        QTest::mouseClick(w->Voce, Qt::LeftButton);
+        QTest::mouseClick(w.speakButton, Qt::LeftButton);
         QCOMPARE(f.speech.spoken, QStringList{"good morning"});
         f.speech.fail = true;
-        QTest::mouseClick(w->Voce, Qt::LeftButton);
+        QTest::mouseClick(w.speakButton, Qt::LeftButton);
         QCOMPARE(f.desktop.boxes.size(), 1);
         QCOMPARE(f.desktop.boxes[0].text, "Qualche malfunzionamento...");
         QCOMPARE(f.desktop.boxes[0].title, "Attenzione");
@@ -226,42 +260,42 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
 
         for (int i = 0; i < 5; ++i)
-            w->Timer2_Timer();
-        QCOMPARE(w->Command1->text(), "Un altro?");
-        w->Timer2_Timer();
-        QCOMPARE(w->Command1->text(), "Allora?");
-        QVERIFY(!w->Timer2->isActive());
+            w->promptClockTick();
+        QCOMPARE(w.nextButton->text(), "Un altro?");
+        w->promptClockTick();
+        QCOMPARE(w.nextButton->text(), "Allora?");
+        QVERIFY(!w.promptClock->isActive());
         w->close();
     }
 
     void endOfListAndPendingEntry()
     {
         Fixture f(vocabulary());
-        QuizWindow *w = f.open(TestDirection::FromEnglish);
+        Quiz w = f.open(TestDirection::FromEnglish);
         for (const char *a : {"Haus", "Hund"}) {
-            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            QTest::mouseClick(w.nextButton, Qt::LeftButton);
             answer(w, a);
         }
         // The third entry is left unanswered and the window closed.
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QCOMPARE(w->Textin->text(), "good morning");
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
+        QCOMPARE(w.englishBox->text(), "good morning");
         w->close();
-        QTRY_VERIFY(f.main.findChild<QuizController *>()->window() == nullptr);
+        QTRY_VERIFY(f.main.quizWindow() == nullptr);
         QCOMPARE(f.log().count('\n'), 1);
 
         // Reopened, it comes again; then the end of the list, cancelled.
         w = f.open(TestDirection::FromEnglish);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QCOMPARE(w->Textin->text(), "good morning");
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
+        QCOMPARE(w.englishBox->text(), "good morning");
         answer(w, "guten Morgen");
         f.desktop.answers.enqueue(Answer::Cancel);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
         QCOMPARE(f.desktop.texts(),
                  QStringList({"Terminati i vocaboli scelti ... ripartenza?",
                               "Vocaboli completati\r\nScegli nuove Opzioni dalla finestra "
                               "principale del programma"}));
-        QVERIFY(!w->Command1->isVisibleTo(w));
-        QVERIFY(w->Command3->isVisibleTo(w));
+        QVERIFY(!w.nextButton->isVisibleTo(w));
+        QVERIFY(w.returnButton->isVisibleTo(w));
         // The selection is ready for the next pass.
         QCOMPARE(f.main.state().selection, QList<int>({1, 2, 3}));
         QCOMPARE(f.main.state().selectionPos, -1);
@@ -272,16 +306,18 @@ private Q_SLOTS:
     void noHistoryWithoutAnswers()
     {
         Fixture f(vocabulary());
-        QuizWindow *w = f.open(TestDirection::IntoEnglish);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        const MainWindow::Controls &c = f.main.controls();
-        for (QLineEdit *box : {c.LEZ, c.CRI, c.INGL, c.ITAL})
+        Quiz w = f.open(TestDirection::IntoEnglish);
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
+        QList<QLineEdit *> workArea;
+        for (const char *name : {"LEZ", "CRI", "INGL", "ITAL"})
+            workArea << f.main.findChild<QLineEdit *>(QString::fromUtf8(name));
+        for (QLineEdit *box : workArea)
             box->setText("x");
         w->close();
         QVERIFY(f.main.isVisible());
         QVERIFY(!QFile::exists(f.logPath()));
         // The main window's work area comes back empty.
-        for (QLineEdit *box : {c.LEZ, c.CRI, c.INGL, c.ITAL})
+        for (QLineEdit *box : workArea)
             QVERIFY(box->text().isEmpty());
     }
 
@@ -291,10 +327,10 @@ private Q_SLOTS:
     {
         Fixture f(vocabulary());
         f.main.state().soundsOn = true;
-        QuizWindow *w = f.open(TestDirection::FromEnglish);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        Quiz w = f.open(TestDirection::FromEnglish);
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
         answer(w, "Haus");
-        QTest::mouseClick(w->Command1, Qt::LeftButton); // "dog", critical: blinking
+        QTest::mouseClick(w.nextButton, Qt::LeftButton); // "dog", critical: blinking
         QCOMPARE(runningTimers(), "Timer1 Timer3");
 
         QStringList whilePlaying;
@@ -304,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(whilePlaying, QStringList{""});
         QCOMPARE(runningTimers(), "Timer1 Timer3");
 
-        QTest::keyClick(w->Textit, Qt::Key_Backspace);
+        QTest::keyClick(w.otherBox, Qt::Key_Backspace);
         answer(w, "Hund");
         QCOMPARE(runningTimers(), "Timer2 Timer3");
         QStringList whileSpeaking;
@@ -312,21 +348,57 @@ private Q_SLOTS:
             whileSpeaking << runningTimers();
             QThread::msleep(300);
         };
-        QTest::mouseClick(w->Voce, Qt::LeftButton);
+        QTest::mouseClick(w.speakButton, Qt::LeftButton);
         QCOMPARE(f.speech.spoken, QStringList{"dog"});
         QCOMPARE(whileSpeaking, QStringList{""});
         QCOMPARE(runningTimers(), "Timer2 Timer3");
-        QVERIFY(w->Timer2->remainingTime() > 700);
+        QVERIFY(w.promptClock->remainingTime() > 700);
 
         // The close box is not answered while the window speaks; afterwards it is.
         f.speech.whileSpeaking = [&] { QVERIFY(!w->close()); };
-        QTest::mouseClick(w->Voce, Qt::LeftButton);
+        QTest::mouseClick(w.speakButton, Qt::LeftButton);
         QVERIFY(w->isVisible());
         QCOMPARE(runningTimers(), "Timer2 Timer3");
         f.speech.whileSpeaking = nullptr;
         QVERIFY(w->close());
-        QVERIFY(!w->Timer1->isActive() && !w->Timer2->isActive() && !w->Timer3->isActive());
-        QTRY_VERIFY(f.main.findChild<QuizController *>()->window() == nullptr);
+        QVERIFY(!w.answerClock->isActive() && !w.promptClock->isActive() &&
+                !w.blinkClock->isActive());
+        QTRY_VERIFY(f.main.quizWindow() == nullptr);
+    }
+
+    // A test window needs no main window: given the state, the table, the
+    // desktop and speech, it reports how it closed and goes away.
+    void reportsHowItClosed_data()
+    {
+        QTest::addColumn<bool>("returnButton");
+        QTest::newRow("Ritorno") << true;
+        QTest::newRow("close box") << false;
+    }
+    void reportsHowItClosed()
+    {
+        QFETCH(bool, returnButton);
+        FakeDesktop desktop;
+        FakeSpeech speech;
+        AppState state;
+        VocabularyTable table;
+        table.appendEntries({{"01", " ", "house", "casa"}, {"01", " ", "dog", "cane"}});
+        buildSelection(table, state, LessonChoice{}, OrderMode::Forward);
+        QPointer<QuizWindow> window =
+            new QuizWindow(TestDirection::FromEnglish, state, table, desktop, speech);
+        window->show();
+        QSignalSpy finished(window.data(), &QuizWindow::finished);
+        QSignalSpy listEnded(window.data(), &QuizWindow::listEnded);
+        Quiz w{window};
+        QTest::mouseClick(w.nextButton, Qt::LeftButton);
+        QCOMPARE(w.englishBox->text(), "house");
+        if (returnButton)
+            QTest::mouseClick(w.returnButton, Qt::LeftButton);
+        else
+            window->close();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished[0][0].toBool(), returnButton);
+        QCOMPARE(listEnded.size(), 0);
+        QTRY_VERIFY(window.isNull());
     }
 
     void saveAfterReturnStillSaves()
@@ -334,17 +406,19 @@ private Q_SLOTS:
         Fixture f(vocabulary());
         // Saved: the Save command is disabled until the table changes again.
         f.desktop.saveResults.enqueue(f.file);
-        f.main.commands().menuSalva->trigger();
-        QVERIFY(!f.main.commands().menuSalva->isEnabled());
+        f.command("menuSalva")->trigger();
+        QVERIFY(!f.command("menuSalva")->isEnabled());
 
-        QuizWindow *w = f.open(TestDirection::FromEnglish);
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        Quiz w = f.open(TestDirection::FromEnglish);
+        QTest::mouseClick(w.returnButton, Qt::LeftButton);
         QVERIFY(f.main.isVisible());
         QCOMPARE(f.desktop.saveDialogs.size(), 1);
 
-        f.main.commands().menuSalva->setEnabled(true); // as after an edit
+        // Opening and closing the editor offers Save again.
+        f.command("menuAggiorna")->trigger();
+        f.command("menuAggiorna")->trigger();
         f.desktop.saveResults.enqueue(f.file);
-        f.main.commands().menuSalva->trigger();
+        f.command("menuSalva")->trigger();
         QCOMPARE(f.desktop.saveDialogs.size(), 2);
     }
 };

@@ -24,18 +24,9 @@ class TestStudyLists : public QObject
     struct Fixture : MainWindowFixture
     {
         explicit Fixture(const QString &file) { open(file); }
-        // Save, the view items, the menus Modifica, Opzioni and Prova, buttons 1..10.
-        QList<bool> usable() const
+        QToolButton *viewButton(bool listening) const
         {
-            QList<bool> states{cmd.menuSalva->isEnabled(),
-                               cmd.menuLeggi->isEnabled(),
-                               cmd.menuAscolta->isEnabled(),
-                               cmd.menuEdit->menuAction()->isEnabled(),
-                               cmd.menuOptions->menuAction()->isEnabled(),
-                               cmd.menuTest->menuAction()->isEnabled()};
-            for (int i = 1; i <= 10; ++i)
-                states << cmd.button[size_t(i)]->isEnabled();
-            return states;
+            return listening ? listenButton : readButton;
         }
         static QStringList english(const VocabularyTable &t)
         {
@@ -69,18 +60,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("closeCaption");
         QTest::addColumn<QString>("countText");
         QTest::addColumn<QString>("criticalText");
-        QTest::addColumn<QList<bool>>("whileOpen");
+        QTest::addColumn<QStringList>("whileOpen");
         QTest::addColumn<bool>("saveAfterClose");
-        const bool T = true, F = false;
+        // Reading keeps the file from being saved; listening leaves Save usable.
         QTest::newRow("reading") << false << "Chiudi lettura"
                                  << "Totale voci = 4"
                                  << "Solo i Critici (2)"
-                                 << QList<bool>{F, T, F, F, F, F, F, F, F, T, F, F, F, F, F, T}
+                                 << Fixture::names(
+                                        "menuFile menuNuovo menuFine menuView menuLeggi menuHelp "
+                                        "menuIstruzioni menuRegole menuInfo")
                                  << true;
         QTest::newRow("listening")
             << true << "Chiudi ascolto"
             << "Totale voci =4"
-            << "Soli i Critici (2)" << QList<bool>{T, F, T, F, F, F, F, F, F, F, T, F, F, F, F, T}
+            << "Soli i Critici (2)"
+            << Fixture::names("menuFile menuNuovo menuSalva menuFine menuView menuAscolta "
+                              "menuHelp menuIstruzioni menuRegole menuInfo")
             << false;
     }
     void openAndClose()
@@ -89,76 +84,79 @@ private Q_SLOTS:
         QFETCH(QString, closeCaption);
         QFETCH(QString, countText);
         QFETCH(QString, criticalText);
-        QFETCH(QList<bool>, whileOpen);
+        QFETCH(QStringList, whileOpen);
         QFETCH(bool, saveAfterClose);
         Fixture f(m_file);
-        const QList<bool> before = f.usable();
-        QAction *item = listening ? f.cmd.menuAscolta : f.cmd.menuLeggi;
-        QToolButton *button = f.cmd.button[listening ? 5 : 4];
+        QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
+        QAction *item = listening ? f.listenAction : f.readAction;
+        QToolButton *button = f.viewButton(listening);
         const QString openCaption = item->text();
 
         button->click();
         QCOMPARE(item->text(), closeCaption);
         QVERIFY(button->isChecked());
-        QCOMPARE(f.usable(), whileOpen);
-        QCOMPARE(f.ui.Label1->text(), countText);
-        QCOMPARE(f.ui.Label8->text(), criticalText);
-        QCOMPARE(f.ui.Label0->text(), QStringLiteral("Lista vocaboli - Tutte le lezioni"));
-        for (QWidget *w : std::initializer_list<QWidget *>{f.ui.Label0, f.ui.Label1, f.ui.ListaVoci,
-                                                           f.ui.ChkCri, f.ui.Label8})
+        QCOMPARE(f.enabledCommands(), whileOpen);
+        QCOMPARE(f.rowCount->text(), countText);
+        QCOMPARE(f.criticalCount->text(), criticalText);
+        QCOMPARE(f.listTitle->text(), QStringLiteral("Lista vocaboli - Tutte le lezioni"));
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 f.listTitle, f.rowCount, f.vocabularyList, f.criticalOnly, f.criticalCount})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-        QVERIFY(!f.ui.Sfondo->isVisible());
-        QCOMPARE(f.ui.ListaVoci->cursor().shape(), listening ? Qt::BitmapCursor : Qt::ArrowCursor);
+        QVERIFY(!f.background->isVisible());
+        QCOMPARE(f.vocabularyList->cursor().shape(),
+                 listening ? Qt::BitmapCursor : Qt::ArrowCursor);
 
         // Close with the menu item, after a save while open (listening only).
-        f.cmd.menuSalva->setEnabled(false);
+        if (listening)
+            f.saveTo(m_dir.filePath(QStringLiteral("ascolto.eng")));
         item->trigger();
         QCOMPARE(item->text(), openCaption);
         QVERIFY(!button->isChecked());
-        QList<bool> after = before;
-        after[0] = saveAfterClose;
-        QCOMPARE(f.usable(), after);
-        for (QWidget *w : std::initializer_list<QWidget *>{f.ui.Label0, f.ui.Label1, f.ui.ListaVoci,
-                                                           f.ui.ChkCri, f.ui.Label8})
+        QStringList after = Fixture::vocabularyCommands();
+        if (!saveAfterClose)
+            after.removeOne(QStringLiteral("menuSalva"));
+        QCOMPARE(f.enabledCommands(), after);
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 f.listTitle, f.rowCount, f.vocabularyList, f.criticalOnly, f.criticalCount})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        QVERIFY(f.ui.Sfondo->isVisible());
-        QCOMPARE(f.ui.ListaVoci->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(f.background->isVisible());
+        QCOMPARE(f.vocabularyList->cursor().shape(), Qt::ArrowCursor);
     }
 
     void criticalSwitch()
     {
         Fixture f(m_file);
-        f.cmd.button[4]->click();
+        f.readButton->click();
         // The full list sorted by English text: the critical list follows it.
-        f.clickHeader(f.ui.ListaVoci, 2);
-        f.ui.ChkCri->click();
-        QCOMPARE(f.ui.Label0->text(), QStringLiteral("Lista voci Critiche - Tutte le lezioni"));
-        QVERIFY(f.ui.ListaCri->isVisible());
-        QVERIFY(!f.ui.ListaVoci->isVisible());
+        f.clickHeader(f.vocabularyList, 2);
+        f.criticalOnly->click();
+        QCOMPARE(f.listTitle->text(), QStringLiteral("Lista voci Critiche - Tutte le lezioni"));
+        QVERIFY(f.criticalList->isVisible());
+        QVERIFY(!f.vocabularyList->isVisible());
         QCOMPARE(Fixture::english(f.window.criticalCopies()), QStringList({"cat", "zebra"}));
-        QCOMPARE(f.ui.Label8->text(), QStringLiteral("Solo i Critici (2)"));
+        QCOMPARE(f.criticalCount->text(), QStringLiteral("Solo i Critici (2)"));
 
         // Sorting the critical list leaves the full list alone.
-        f.clickHeader(f.ui.ListaCri, 0);
+        f.clickHeader(f.criticalList, 0);
         QCOMPARE(Fixture::english(f.window.criticalCopies()), QStringList({"cat", "zebra"}));
-        f.clickHeader(f.ui.ListaCri, 0);
+        f.clickHeader(f.criticalList, 0);
         QCOMPARE(Fixture::english(f.window.criticalCopies()), QStringList({"zebra", "cat"}));
         QCOMPARE(Fixture::english(f.window.table()), QStringList({"cat", "dog", "house", "zebra"}));
 
-        f.ui.ChkCri->click();
-        QCOMPARE(f.ui.Label0->text(), QStringLiteral("Lista vocaboli - Tutte le lezioni"));
-        QVERIFY(f.ui.ListaVoci->isVisible());
-        QVERIFY(!f.ui.ListaCri->isVisible());
+        f.criticalOnly->click();
+        QCOMPARE(f.listTitle->text(), QStringLiteral("Lista vocaboli - Tutte le lezioni"));
+        QVERIFY(f.vocabularyList->isVisible());
+        QVERIFY(!f.criticalList->isVisible());
 
         // Closing while the critical list shows: the next view opens on the full list.
-        f.ui.ChkCri->click();
-        f.cmd.button[4]->click();
-        QVERIFY(!f.ui.ChkCri->isChecked());
-        QVERIFY(!f.ui.ListaCri->isVisible());
-        f.cmd.button[5]->click();
-        QVERIFY(f.ui.ListaVoci->isVisible());
-        QVERIFY(!f.ui.ListaCri->isVisible());
-        QVERIFY(!f.ui.ChkCri->isChecked());
+        f.criticalOnly->click();
+        f.readButton->click();
+        QVERIFY(!f.criticalOnly->isChecked());
+        QVERIFY(!f.criticalList->isVisible());
+        f.listenButton->click();
+        QVERIFY(f.vocabularyList->isVisible());
+        QVERIFY(!f.criticalList->isVisible());
+        QVERIFY(!f.criticalOnly->isChecked());
     }
 
     void speakingARow_data()
@@ -190,12 +188,12 @@ private Q_SLOTS:
         QFETCH(QString, failure);
         Fixture f(m_file);
         f.speech.fail = fail;
-        f.cmd.button[listening ? 5 : 4]->click();
+        f.viewButton(listening)->click();
         if (criticalList) {
-            f.ui.ChkCri->click();
-            f.clickRow(f.ui.ListaCri, 2);
+            f.criticalOnly->click();
+            f.clickRow(f.criticalList, 2);
         } else {
-            f.clickRow(f.ui.ListaVoci, 3);
+            f.clickRow(f.vocabularyList, 3);
         }
 
         QCOMPARE(f.speech.spoken, spoken.isEmpty() ? QStringList() : QStringList{spoken});
@@ -209,9 +207,9 @@ private Q_SLOTS:
             QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Critical);
         }
         // The view stays open either way.
-        QVERIFY(f.cmd.button[listening ? 5 : 4]->isChecked());
+        QVERIFY(f.viewButton(listening)->isChecked());
         if (!listening && !criticalList) // the click loads the row into the hidden work area
-            QCOMPARE(f.ui.INGL->text(), QStringLiteral("dog"));
+            QCOMPARE(f.englishField->text(), QStringLiteral("dog"));
     }
 };
 

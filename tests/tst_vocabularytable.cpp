@@ -1,6 +1,7 @@
 #include "data/vocabularytable.h"
 #include "entries.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,6 +127,40 @@ private Q_SLOTS:
         QCOMPARE(t.count(), VocabularyTable::MaxRows);
         QVERIFY(!t.appendEntry(entry("01", " ", "one more")));
         QCOMPARE(t.count(), VocabularyTable::MaxRows);
+    }
+
+    // Qt's own model checker watches every change a view would see; a view
+    // also needs to hear of each changed cell and to keep its current row
+    // through a sort.
+    void changesKeepTheModelConsistent()
+    {
+        VocabularyTable t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy changed(&t, &QAbstractItemModel::dataChanged);
+        t.appendEntry(entry("02", " ", "b", "1"));
+        t.appendEntries({entry("01", " ", "c", "2"), entry("03", " ", "a", "3")});
+        QCOMPARE(t.rowCount(), 3);
+
+        t.replaceEntry(2, entry("01", " ", "d", "2"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.takeFirst().at(0).toModelIndex().row(), 1);
+        t.setMark(3, QStringLiteral("c"));
+        t.markCritical(1);
+        QVERIFY(t.clearCritical(1));
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(t.data(t.index(2, VocabularyTable::MarkColumn)).toString(), QStringLiteral("c"));
+
+        const QPersistentModelIndex current(t.index(2, VocabularyTable::EnglishColumn)); // "a"
+        t.sortRows(VocabularyTable::EnglishColumn, Qt::AscendingOrder);
+        QCOMPARE(current.row(), 0);
+        QCOMPARE(current.data().toString(), QStringLiteral("a"));
+
+        t.removeEntry(1);
+        QCOMPARE(t.rowCount(), 2);
+        QVERIFY(!current.isValid());
+        t.setOtherHeader(QStringLiteral("FRANCESE"));
+        QCOMPARE(t.headerData(VocabularyTable::OtherColumn, Qt::Horizontal).toString(),
+                 QStringLiteral("FRANCESE"));
     }
 
     void headersAndModel()

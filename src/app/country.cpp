@@ -1,18 +1,22 @@
 #include "country.h"
 
-CountryLook countryLook(int countryCode)
+CountryLook countryLook(CountryCode countryCode)
 {
     switch (countryCode) {
-    case 1:
-        return {1, QStringLiteral("Italia"), QStringLiteral("italy"), QStringLiteral("ITALIANO")};
-    case 2:
-        return {2, QStringLiteral("Francia"), QStringLiteral("france"), QStringLiteral("FRANCESE")};
-    case 3:
-        return {3, QStringLiteral("Germania"), QStringLiteral("germany"),
+    case Italy:
+        return {Italy, QStringLiteral("Italia"), QStringLiteral("italy"),
+                QStringLiteral("ITALIANO")};
+    case France:
+        return {France, QStringLiteral("Francia"), QStringLiteral("france"),
+                QStringLiteral("FRANCESE")};
+    case Germany:
+        return {Germany, QStringLiteral("Germania"), QStringLiteral("germany"),
                 QStringLiteral("TEDESCO")};
-    case 4:
-        return {4, QStringLiteral("Spagna"), QStringLiteral("spain"), QStringLiteral("SPAGNOLO")};
+    case Spain:
+        return {Spain, QStringLiteral("Spagna"), QStringLiteral("spain"),
+                QStringLiteral("SPAGNOLO")};
     default:
-        return {0, QStringLiteral("Altre"), QStringLiteral("none"), QStringLiteral("MIA LINGUA")};
+        return {OtherCountry, QStringLiteral("Altre"), QStringLiteral("none"),
+                QStringLiteral("MIA LINGUA")};
     }
 }

@@ -18,11 +18,10 @@ enum class OrderMode : int { None = 0, Random = 1, Forward = 2, Backward = 3, Cr
 struct AppState
 {
     // Vocabulary, files and switches
-    QString currentFilePath;        // empty after New
-    QString dialogFolder;           // where the file dialogs open
-    int countryCode = OtherCountry; // any value read from a file is kept, 0..4 are known
+    QString currentFilePath;                // empty after New
+    QString dialogFolder;                   // where the file dialogs open
+    CountryCode countryCode = OtherCountry; // any value read from a file is kept
     bool soundsOn = false;
-    bool skipNextSave = false; // the next Save request returns without writing
 
     // Test setup and selection
     OrderMode orderMode = OrderMode::None;

@@ -18,7 +18,7 @@ QStringList nonEmpty(QStringList answers)
 
 } // namespace
 
-QuizWindowTexts testWindowTexts(TestDirection direction, int countryCode)
+QuizWindowTexts testWindowTexts(TestDirection direction, CountryCode countryCode)
 {
     // Dictation names no language of the user's: its picture is a sound wave.
     if (direction == TestDirection::Dictation)

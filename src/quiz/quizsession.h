@@ -26,7 +26,7 @@ struct QuizWindowTexts
     QString label3;  // names the user's-language side
     QString flag;    // resource path of the flag picture and window icon
 };
-QuizWindowTexts testWindowTexts(TestDirection direction, int countryCode);
+QuizWindowTexts testWindowTexts(TestDirection direction, CountryCode countryCode);
 // The caption over the English box (Label2): above the question in the test
 // from English, above the answer in the other two.
 QString englishSideCaption(TestDirection direction);

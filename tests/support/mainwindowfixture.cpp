@@ -1,15 +1,37 @@
 #include "mainwindowfixture.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+
+QStringList MainWindowFixture::enabledCommands() const
+{
+    QStringList names;
+    for (QAction *menu : window.menuBar()->actions()) {
+        if (menu->isEnabled())
+            names << menu->objectName();
+        for (QAction *command : menu->menu()->actions())
+            if (!command->isSeparator() && command->isEnabled())
+                names << command->objectName();
+    }
+    return names;
+}
+
+void MainWindowFixture::saveTo(const QString &path)
+{
+    desktop.saveResults.enqueue(path);
+    saveAction->trigger();
+}
 
 void MainWindowFixture::open(const QString &file)
 {
     window.show();
     desktop.openResults.enqueue(file);
-    cmd.button[1]->click();
+    openButton->click();
 }
 
 void MainWindowFixture::clickRow(QTreeView *view, int row)

@@ -14,7 +14,7 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("FrameNazione"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#FrameNazione { background: #C0FFC0; }"));
+    setStyleSheet(QStringLiteral("#%1 { background: #C0FFC0; }").arg(objectName()));
     resize(tw(3015), tw(3600));
 
     auto *title = new QLabel(QStringLiteral("SCELTA NAZIONE"), this);
@@ -25,44 +25,14 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
     title->setFont(titleFont);
     title->setGeometry(tw(120), tw(120), tw(2775), tw(255));
 
-    struct Row
-    {
-        int code;
-        const char16_t *name;
-        const char16_t *picture;
-        int top;
-    };
     // In the panel's order, top to bottom.
-    const Row rows[] = {{2, u"opFra", u"PicFra", 600},
-                        {3, u"opGer", u"PicGer", 1080},
-                        {1, u"opIta", u"Picture2", 1560},
-                        {4, u"opSpa", u"Picture3", 2040},
-                        {0, u"opOth", u"Picture4", 2520}};
     auto *group = new QButtonGroup(this);
-    for (const Row &row : rows) {
-        const CountryLook look = countryLook(row.code);
-        auto *option = new QRadioButton(look.option, this);
-        option->setObjectName(QString::fromUtf16(row.name));
-        option->setGeometry(tw(1080), tw(row.top), tw(1575), tw(255));
-        group->addButton(option, row.code);
-        m_options[size_t(row.code)] = option;
-
-        auto *flag = new QLabel(this);
-        flag->setObjectName(QString::fromUtf16(row.picture));
-        const QString key = row.code == 0 ? QStringLiteral("others") : look.imageKey;
-        flag->setPixmap(
-            QIcon(QStringLiteral(":/flags/%1.svg").arg(key)).pixmap(tw(480), tw(480) * 2 / 3));
-        flag->setAlignment(Qt::AlignCenter);
-        flag->setGeometry(tw(480), tw(row.top - 120), tw(480), tw(480));
-        flag->setAccessibleName(QStringLiteral("Bandiera: %1").arg(look.option));
-
-        const int code = row.code;
-        connect(option, &QRadioButton::clicked, this, [this, code](bool checked) {
-            if (checked)
-                Q_EMIT countryChosen(code);
-        });
-    }
-    m_options[0]->setChecked(true);
+    addOption(group, France, QStringLiteral("opFra"), QStringLiteral("PicFra"), 600);
+    addOption(group, Germany, QStringLiteral("opGer"), QStringLiteral("PicGer"), 1080);
+    addOption(group, Italy, QStringLiteral("opIta"), QStringLiteral("Picture2"), 1560);
+    addOption(group, Spain, QStringLiteral("opSpa"), QStringLiteral("Picture3"), 2040);
+    addOption(group, OtherCountry, QStringLiteral("opOth"), QStringLiteral("Picture4"), 2520);
+    m_options[OtherCountry]->setChecked(true);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command2"));
@@ -71,11 +41,36 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
     bold.setBold(true);
     ok->setFont(bold);
     ok->setGeometry(tw(720), tw(3000), tw(1335), tw(420));
-    connect(ok, &QPushButton::clicked, this, &LanguagePanel::okClicked);
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     hide();
 }
 
-void LanguagePanel::showCode(int countryCode)
+void LanguagePanel::addOption(QButtonGroup *group, CountryCode code, const QString &name,
+                              const QString &pictureName, int top)
+{
+    const CountryLook look = countryLook(code);
+    auto *option = new QRadioButton(look.option, this);
+    option->setObjectName(name);
+    option->setGeometry(tw(1080), tw(top), tw(1575), tw(255));
+    group->addButton(option, code);
+    m_options[size_t(code)] = option;
+
+    auto *flag = new QLabel(this);
+    flag->setObjectName(pictureName);
+    const QString key = code == OtherCountry ? QStringLiteral("others") : look.imageKey;
+    flag->setPixmap(
+        QIcon(QStringLiteral(":/flags/%1.svg").arg(key)).pixmap(tw(480), tw(480) * 2 / 3));
+    flag->setAlignment(Qt::AlignCenter);
+    flag->setGeometry(tw(480), tw(top - 120), tw(480), tw(480));
+    flag->setAccessibleName(QStringLiteral("Bandiera: %1").arg(look.option));
+
+    connect(option, &QRadioButton::clicked, this, [this, code](bool checked) {
+        if (checked)
+            Q_EMIT countryChosen(code);
+    });
+}
+
+void LanguagePanel::showCode(CountryCode countryCode)
 {
     m_options[size_t(countryLook(countryCode).code)]->setChecked(true);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "data/appstate.h"
+
 #include <QFrame>
 
 #include <array>
 
+class QButtonGroup;
 class QRadioButton;
 
-// The language panel (objectName "FrameNazione"): five options with their flags.
+// The language panel: five options with their
+// flags, and "OK", which closes it.
 class LanguagePanel : public QFrame
 {
     Q_OBJECT
@@ -15,13 +19,14 @@ public:
 
     // Selects the option of a country code (any value outside 1..4 selects
     // "Altre") without reporting it as the user's choice.
-    void showCode(int countryCode);
-    QRadioButton *option(int code) const { return m_options[size_t(code)]; }
+    void showCode(CountryCode countryCode);
 
 Q_SIGNALS:
-    void countryChosen(int code); // the user selected an option
-    void okClicked();
+    void countryChosen(CountryCode code); // the user selected an option
 
 private:
-    std::array<QRadioButton *, 5> m_options{}; // by code: opOth, opIta, opFra, opGer, opSpa
+    void addOption(QButtonGroup *group, CountryCode code, const QString &name,
+                   const QString &pictureName, int top);
+
+    std::array<QRadioButton *, 5> m_options{}; // by country code
 };

@@ -2,34 +2,65 @@
 
 #include "data/appstate.h"
 #include "data/vocabularytable.h"
+#include "quiz/quizsession.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
 class DesktopInterface;
 class SpeechOutput;
 class QAction;
-class QCheckBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class QToolBar;
-class QToolButton;
 class QTreeView;
+class EditorPanel;
+class HistoryPanel;
 class LanguagePanel;
 class OptionsPanel;
+class QuizWindow;
+class RulesPanel;
+class StudyListPanel;
 
-// The main window (objectName "Form1"). It owns the vocabulary table, the
-// shared state and the controls of its client area; the editor, the study
-// lists, the history view and the tests are controllers that work on these
-// controls and commands. Every control carries its objectName for the tests.
+// The main window. It owns the vocabulary table, the
+// shared state, the commands with their menus and toolbar, and the list of
+// the table that the editor and the study lists share. Each mode of the
+// window is a panel that owns its own controls; the window switches between
+// them with setMode(), and one table says what each mode enables.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // What the client area shows. The language and rules panels are shown
+    // over any mode and change no command, so they are not modes.
+    enum class Mode { Start, Vocabulary, Editor, Reading, Listening, History, Options };
+
+    // Every command of the menus and the toolbar.
+    enum class Command {
+        New,
+        Open,
+        Save,
+        Exit,
+        Read,
+        Listen,
+        Edit,
+        IntoEnglish,
+        FromEnglish,
+        ResetScore,
+        History,
+        Lessons,
+        Language,
+        Sounds,
+        Instructions,
+        Rules,
+        About,
+    };
+    static constexpr int CommandCount = int(Command::About) + 1;
+    enum class Menu { File, View, Edit, Test, Options, Help };
+    static constexpr int MenuCount = int(Menu::Help) + 1;
+
     MainWindow(DesktopInterface &desktop, SpeechOutput &speech, QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -37,90 +68,19 @@ public:
     // The copies of the critical rows that the critical list shows.
     VocabularyTable &criticalCopies() { return m_criticalCopies; }
     AppState &state() { return m_state; }
-    DesktopInterface &desktop() { return m_desktop; }
-    SpeechOutput &speech() { return m_speech; }
 
-    // Menus, menu items and the toolbar buttons (button[1]..button[10]).
-    struct Commands
-    {
-        QMenu *menuFile = nullptr, *menuView = nullptr, *menuEdit = nullptr, *menuTest = nullptr,
-              *menuOptions = nullptr, *menuHelp = nullptr;
-        QAction *menuNuovo = nullptr, *menuApri = nullptr, *menuSalva = nullptr,
-                *menuFine = nullptr;
-        QAction *menuLeggi = nullptr, *menuAscolta = nullptr;
-        QAction *menuAggiorna = nullptr;
-        QAction *menuToEng = nullptr, *menuToMine = nullptr, *menuScore = nullptr,
-                *menuStoria = nullptr;
-        QAction *menuLezioni = nullptr, *menuCountry = nullptr, *menuSuoni = nullptr;
-        QAction *menuIstruzioni = nullptr, *menuRegole = nullptr, *menuInfo = nullptr;
-        QToolBar *BottBar = nullptr;
-        std::array<QToolButton *, 11> button{}; // index 1..10; 0 unused
-    };
-    Commands &commands() { return m_cmd; }
-
-    // Controls of the client area (design names).
-    struct Controls
-    {
-        QWidget *client = nullptr;
-        QLabel *Sfondo = nullptr;    // background picture
-        QLabel *Label0 = nullptr;    // title over the lists
-        QLabel *Label1 = nullptr;    // row count
-        QLabel *Label8 = nullptr;    // critical count beside ChkCri
-        QCheckBox *ChkCri = nullptr; // "critical only" switch of the study lists
-        QTreeView *ListaVoci = nullptr, *ListaCri = nullptr, *laStoria = nullptr;
-        // Work area of the editor: lesson, mark, English, other text.
-        QLineEdit *LEZ = nullptr, *CRI = nullptr, *INGL = nullptr, *ITAL = nullptr;
-        QPushButton *Ccan = nullptr;                 // "C": delete the loaded row
-        QPushButton *Cmod = nullptr;                 // "M": modify the loaded row
-        QPushButton *Cadd = nullptr;                 // "A": add a row
-        QPushButton *Cpul = nullptr;                 // "Pulisci work area"
-        QPushButton *Ccome = nullptr;                // "?": update instructions
-        QLabel *Label2 = nullptr;                    // outcome of the last edit
-        QLabel *Image1 = nullptr, *Image3 = nullptr; // hidden pictures
-        QFrame *FrameAggiorna = nullptr;             // update instructions panel
-        QLabel *Label4 = nullptr;                    // its title
-        QLabel *Label5 = nullptr;                    // its ten lines
-        QPushButton *FrameAggiornaOk = nullptr;      // its "OK" (Command1 on the panel)
-        QFrame *FrameRegole = nullptr, *FrameOpzioni = nullptr, *FrameNazione = nullptr;
-    };
-    Controls &controls() { return m_ui; }
-
-    OptionsPanel &optionsPanel() { return *m_options; }
-    LanguagePanel &languagePanel() { return *m_language; }
-
-    // Commands other windows and controllers run.
-    void refreshLessonChoice();
-    // Rebuilds the critical index and the test selection from the options panel's choice.
-    void buildSelection();
-    void hideRules();
-    // Re-applies the layout (after the editor opens or closes, for example).
-    void relayout();
-    // Grows the window until a panel fits under the toolbar (not when maximised).
-    void fitPanel(const QWidget *panel);
-    // Empties the four fields of the editor's work area (when a test window closes).
-    void clearWorkArea();
+    Mode mode() const { return m_mode; }
+    // The open test window, or none.
+    QuizWindow *quizWindow() const;
     // True after Exit has decided to end the program.
     bool isEnding() const { return m_ending; }
 
     // What a Save request came to.
     enum class SaveOutcome { Saved, Cancelled, Skipped, Failed, Disabled };
-    SaveOutcome save();
-    // Shows the user's language: button 9, the language option, the header.
-    void showCountry();
-    // "OK" of the options panel; false when the user kept the panel open.
-    bool command5Click();
-
-public Q_SLOTS:
-    void menuNuovo_Click();
-    void menuApri_Click();
-    void menuSalva_Click();
-    void menuFine_Click();
-    void menuSuoni_Click();
-    void menuLezioni_Click();
-    void menuCountry_Click();
-    void menuIstruzioni_Click();
-    void menuRegole_Click();
-    void menuInfo_Click();
+    // Whether Save writes the table or, on the way back from a test, only
+    // passes through (closing the rules panel and leaving Save offered).
+    enum class SaveStep { Write, SkipWriting };
+    SaveOutcome save(SaveStep step = SaveStep::Write);
 
 Q_SIGNALS:
     // A vocabulary was created or opened (the table may have new rows).
@@ -136,22 +96,81 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Commands
+    void newVocabulary();
+    void openVocabulary();
+    void exitProgram();
+    void toggleEditor();
+    void toggleReading();
+    void toggleListening();
+    void toggleHistory();
+    void startQuiz(TestDirection direction);
+    void quizFinished(bool returnPressed);
+    void chooseLessons();
+    void chooseLanguage();
+    void toggleSounds();
+    void resetScore();
+    void showRules();
+
+    // Modes and their commands
+    void setMode(Mode mode);
+    void applyCommandStates();
+    void setSaveOffered(bool offered);
+    void openStudyList(Mode mode);
+    void closeStudyList();
+    void openEditor();
+    void closeEditor();
+    void showListTitle(const QString &title);
+    void setFullListShown(bool shown);
+    void listClicked(const QModelIndex &index);
+    void listHeaderClicked(int section);
+
+    // Building and placing
+    QMenu *addMenu(Menu which, const QString &name, const QString &caption);
+    template <class Run>
+    QAction *addCommand(QMenu *menu, Command command, const QString &name, const QString &caption,
+                        Run run);
     void buildMenus();
+    void buildOptionsAndHelpMenus();
     void buildToolbar();
     void buildClientArea();
-    void rebuildLessonBoxes();
-    void enableAfterVocabulary(bool includeHelpButton);
+    void buildSharedList(QWidget *client);
+    void buildPanels(QWidget *client);
+    void relayout();
+    void fitPanel(const QSize &panelSize);
+    void showCountry();
     void startVocabulary();
-    void setPanelMenusEnabled(bool enabled);
+    void refreshLessonChoice();
+
+    QAction *action(Command command) const { return m_actions[size_t(command)]; }
+    QMenu *menu(Menu which) const { return m_menus[size_t(which)]; }
 
     DesktopInterface &m_desktop;
     SpeechOutput &m_speech;
     VocabularyTable m_table;
     VocabularyTable m_criticalCopies;
     AppState m_state;
-    Commands m_cmd;
-    Controls m_ui;
+    Mode m_mode = Mode::Start;
+    // The Save command is offered: the table may hold changes worth saving.
+    // A mode may still disable it (the options panel hides the File menu).
+    bool m_saveOffered = false;
+    bool m_ending = false;
+
+    std::array<QAction *, CommandCount> m_actions{};
+    std::array<QMenu *, MenuCount> m_menus{};
+    QToolBar *m_toolbar = nullptr;
+
+    QWidget *m_client = nullptr;
+    QLabel *m_background = nullptr;
+    QLabel *m_listTitle = nullptr;
+    QLabel *m_rowCount = nullptr;
+    QTreeView *m_vocabularyList = nullptr;
+
+    EditorPanel *m_editor = nullptr;
+    StudyListPanel *m_studyList = nullptr;
+    HistoryPanel *m_history = nullptr;
     OptionsPanel *m_options = nullptr;
     LanguagePanel *m_language = nullptr;
-    bool m_ending = false;
+    RulesPanel *m_rules = nullptr;
+    QPointer<QuizWindow> m_quiz;
 };

@@ -13,14 +13,14 @@ Splash::Splash(QWidget *parent)
     // 7875 x 6000 twips.
     setFixedSize(525, 400);
 
-    auto *picture = new QLabel(this); // Image1: the picture over the whole window
+    auto *picture = new QLabel(this); // the picture over the whole window
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(QIcon(QStringLiteral(":/main/splash.svg")).pixmap(525, 402));
     picture->setScaledContents(true);
     picture->setGeometry(0, 0, 525, 402);
     picture->setAccessibleName(QStringLiteral("Parolario"));
 
-    auto *banner = new QLabel(this); // Image2: a strip in the lower half
+    auto *banner = new QLabel(this); // a strip in the lower half
     banner->setObjectName(QStringLiteral("Image2"));
     banner->setPixmap(QIcon(QStringLiteral(":/main/splash-banner.svg")).pixmap(401, 43));
     banner->setScaledContents(true);

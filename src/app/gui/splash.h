@@ -5,7 +5,7 @@
 
 class QLabel;
 
-// The splash window (objectName "Form0"): borderless and centred; after three
+// The splash window: borderless and centred; after three
 // seconds it asks for the main window and closes once that is shown.
 class Splash : public QWidget
 {
@@ -23,5 +23,5 @@ Q_SIGNALS:
 
 private:
     QLabel *m_progress = nullptr; // Progresso
-    QTimer m_timer;               // Timer1
+    QTimer m_timer;
 };

@@ -13,20 +13,27 @@
 namespace {
 const QString lightGreen = QStringLiteral("#C0FFC0");
 const QString lightYellow = QStringLiteral("#FFFFC0");
+
+QFont smallFont(QFont font)
+{
+    font.setPointSizeF(8);
+    return font;
+}
 } // namespace
 
-OptionsPanel::OptionsPanel(AppState &state, QWidget *parent)
-    : QFrame(parent), m_state(state), m_boxes(state)
+OptionsPanel::OptionsPanel(VocabularyTable &table, AppState &state, DesktopInterface &desktop,
+                           QWidget *parent)
+    : QFrame(parent), m_table(table), m_state(state), m_desktop(desktop), m_boxes(state)
 {
     setObjectName(QStringLiteral("FrameOpzioni"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#FrameOpzioni { background: %1; }"
-                                 "QGroupBox { background: %2; font-weight: bold; }")
-                      .arg(lightGreen, lightYellow));
+    setStyleSheet(QStringLiteral("#%1 { background: %2; }"
+                                 "QGroupBox { background: %3; font-weight: bold; }")
+                      .arg(objectName(), lightGreen, lightYellow));
     resize(tw(3015), tw(6255));
 
-    auto *title = new QLabel(QStringLiteral("OPZIONI"), this); // Label6
+    auto *title = new QLabel(QStringLiteral("OPZIONI"), this);
     title->setObjectName(QStringLiteral("Label6"));
     title->setAlignment(Qt::AlignCenter);
     QFont titleFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);
@@ -34,19 +41,25 @@ OptionsPanel::OptionsPanel(AppState &state, QWidget *parent)
     title->setFont(titleFont);
     title->setGeometry(0, tw(60), width(), tw(300));
 
+    buildLessonBoxes();
+    buildOrderButtons();
+    buildButtons();
+    syncBoxes();
+    hide();
+}
+
+void OptionsPanel::buildLessonBoxes()
+{
     auto *lessons = new QGroupBox(QStringLiteral("Lezioni"), this);
     lessons->setObjectName(QStringLiteral("FrameLezioni"));
     lessons->setGeometry(tw(120), tw(360), tw(840), tw(5685));
-
-    QFont small = font();
-    small.setPointSizeF(8);
     for (int i = 0; i <= 20; ++i) {
         auto *box = new QCheckBox(i == 0 ? QStringLiteral("Tutte") : QStringLiteral("N.%1").arg(i),
                                   lessons);
         box->setObjectName(QStringLiteral("Ckles%1").arg(i));
-        box->setFont(small);
+        box->setFont(smallFont(font()));
         box->setGeometry(tw(60), tw(330) + i * tw(250), tw(780), tw(250));
-        m_ckles[size_t(i)] = box;
+        m_lessonBoxes[size_t(i)] = box;
         // clicked is the user's toggle, by mouse or keyboard; changes made by
         // the program go through LessonBoxes and are mirrored by syncBoxes().
         connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
@@ -54,8 +67,11 @@ OptionsPanel::OptionsPanel(AppState &state, QWidget *parent)
             syncBoxes();
         });
     }
+}
 
-    auto *order = new QGroupBox(QStringLiteral("Sequenza"), this); // FrameOrdine
+void OptionsPanel::buildOrderButtons()
+{
+    auto *order = new QGroupBox(QStringLiteral("Sequenza"), this);
     order->setObjectName(QStringLiteral("FrameOrdine"));
     order->setGeometry(tw(1080), tw(2040), tw(1815), tw(1305));
     const QStringList captions = {QStringLiteral("A caso"), QStringLiteral("Avanti"),
@@ -64,35 +80,63 @@ OptionsPanel::OptionsPanel(AppState &state, QWidget *parent)
     for (int i = 1; i <= 4; ++i) {
         auto *option = new QRadioButton(captions[i - 1], order);
         option->setObjectName(QStringLiteral("Option%1").arg(i));
-        option->setFont(small);
+        option->setFont(smallFont(font()));
         option->setGeometry(tw(120), tw(240) + (i - 1) * tw(250), tw(1600), tw(250));
         group->addButton(option, i);
-        m_option[size_t(i)] = option;
+        m_orderButtons[size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, &OptionsPanel::orderChosen);
     }
-    m_option[2]->setChecked(true);
+    m_orderButtons[size_t(OrderMode::Forward)]->setChecked(true);
+}
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this); // Command5
+void OptionsPanel::buildButtons()
+{
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command5"));
     ok->setToolTip(QStringLiteral("Opzioni impostate"));
     ok->setGeometry(tw(1320), tw(3720), tw(1335), tw(420));
-    connect(ok, &QPushButton::clicked, this, &OptionsPanel::okClicked);
+    connect(ok, &QPushButton::clicked, this, &OptionsPanel::confirm);
 
-    // Command4: offered in the panel, never enabled.
+    // Offered in the panel, never enabled.
     auto *restart = new QPushButton(QStringLiteral("Ricomincia"), this);
     restart->setObjectName(QStringLiteral("Command4"));
     restart->setToolTip(QStringLiteral("Ricomincia con le stesse Opzioni"));
     restart->setGeometry(tw(1320), tw(4320), tw(1335), tw(420));
     restart->setEnabled(false);
+}
 
-    syncBoxes();
+void OptionsPanel::open()
+{
+    orderForLessonChoice(m_table);
+    show();
+    raise();
+    selectOrder(m_state.orderMode);
+    rebuildSelection();
+}
+
+bool OptionsPanel::confirm()
+{
+    const OrderMode order =
+        confirmSelection(m_table, m_state, choice(), selectedOrder(), m_desktop);
+    if (order == OrderMode::None)
+        return false; // the panel stays open to change the choice
+    if (order != selectedOrder())
+        selectOrder(order);
+    m_state.acceptLessonClicks = false;
     hide();
+    Q_EMIT confirmed();
+    return true;
+}
+
+void OptionsPanel::rebuildSelection()
+{
+    buildSelection(m_table, m_state, choice(), selectedOrder());
 }
 
 OrderMode OptionsPanel::selectedOrder() const
 {
     for (int i = 1; i <= 4; ++i)
-        if (m_option[size_t(i)]->isChecked())
+        if (m_orderButtons[size_t(i)]->isChecked())
             return OrderMode(i);
     return OrderMode::Forward;
 }
@@ -100,7 +144,7 @@ OrderMode OptionsPanel::selectedOrder() const
 QRadioButton *OptionsPanel::orderButton(OrderMode order) const
 {
     const int i = int(order);
-    return i >= 1 && i <= 4 ? m_option[size_t(i)] : nullptr;
+    return i >= 1 && i <= 4 ? m_orderButtons[size_t(i)] : nullptr;
 }
 
 void OptionsPanel::selectOrder(OrderMode order)
@@ -123,16 +167,16 @@ void OptionsPanel::rebuildLessonBoxes()
     syncBoxes();
 }
 
-void OptionsPanel::refresh(const VocabularyTable &table)
+void OptionsPanel::refresh()
 {
-    m_boxes.refresh(table);
+    m_boxes.refresh(m_table);
     syncBoxes();
 }
 
 void OptionsPanel::syncBoxes()
 {
     for (int i = 0; i <= 20; ++i) {
-        m_ckles[size_t(i)]->setChecked(m_boxes.isChecked(i));
-        m_ckles[size_t(i)]->setEnabled(m_boxes.isEnabled(i));
+        m_lessonBoxes[size_t(i)]->setChecked(m_boxes.isChecked(i));
+        m_lessonBoxes[size_t(i)]->setEnabled(m_boxes.isEnabled(i));
     }
 }

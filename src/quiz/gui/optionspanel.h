@@ -7,18 +7,26 @@
 
 #include <array>
 
+class DesktopInterface;
 class QCheckBox;
 class QRadioButton;
 class VocabularyTable;
 
-// The options panel (objectName "FrameOpzioni"): the lesson boxes and the
+// The options panel: the lesson boxes and the
 // order of the next test. The choice itself lives in LessonBoxes; this panel
-// shows it and passes the user's clicks on.
+// shows it, passes the user's clicks on and builds the test selection.
 class OptionsPanel : public QFrame
 {
     Q_OBJECT
 public:
-    OptionsPanel(AppState &state, QWidget *parent = nullptr);
+    OptionsPanel(VocabularyTable &table, AppState &state, DesktopInterface &desktop,
+                 QWidget *parent = nullptr);
+
+    // Orders the table for the choice and shows the panel with the current order.
+    void open();
+    // "OK": confirms the choice and closes the panel; false when the user
+    // keeps the panel open to change an empty choice.
+    bool confirm();
 
     LessonChoice choice() const { return m_boxes.choice(); }
     // The order of the selected order button.
@@ -30,20 +38,31 @@ public:
     // Lesson boxes 1 to 20 recreated: unchecked and disabled.
     void rebuildLessonBoxes();
     // Lesson flags and boxes from the table, "Tutte" checked, clicks accepted.
-    void refresh(const VocabularyTable &table);
+    void refresh();
 
-    QCheckBox *lessonBox(int i) const { return m_ckles[size_t(i)]; }
+    QCheckBox *lessonBox(int i) const { return m_lessonBoxes[size_t(i)]; }
     QRadioButton *orderButton(OrderMode order) const;
 
+public Q_SLOTS:
+    // Rebuilds the critical index and the test selection from the choice.
+    void rebuildSelection();
+
 Q_SIGNALS:
-    void okClicked();
+    // The choice was confirmed and the panel closed.
+    void confirmed();
 
 private:
     void syncBoxes();
     void orderChosen();
 
+    void buildLessonBoxes();
+    void buildOrderButtons();
+    void buildButtons();
+
+    VocabularyTable &m_table;
     AppState &m_state;
+    DesktopInterface &m_desktop;
     LessonBoxes m_boxes;
-    std::array<QCheckBox *, 21> m_ckles{};    // Ckles(0) "Tutte", Ckles(1..20) the lessons
-    std::array<QRadioButton *, 5> m_option{}; // Option1..Option4 (index 1..4)
+    std::array<QCheckBox *, 21> m_lessonBoxes{};    // 0 "Tutte", 1..20 the lessons
+    std::array<QRadioButton *, 5> m_orderButtons{}; // by OrderMode, 1..4
 };

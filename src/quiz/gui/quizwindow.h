@@ -5,57 +5,53 @@
 #include <QIcon>
 #include <QWidget>
 
-class MainWindow;
+class DesktopInterface;
+class SpeechOutput;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
 
-// A test window: Form2 ("FromEnglish", the English text is shown and the
-// user types the translation) or Form3 ("IntoEnglish", the other way round).
+// A test window: from English (the English text is shown and the user types
+// the translation) or into English (the other way round).
 // It turns clicks, typing and timer ticks into calls on its QuizSession and
-// shows the outcome. It deletes itself when closed.
+// shows the outcome. When it closes it writes the history line, reports
+// finished() and deletes itself; what comes next is its owner's business.
 class QuizWindow : public QWidget
 {
     Q_OBJECT
 public:
-    QuizWindow(TestDirection direction, MainWindow &main);
+    QuizWindow(TestDirection direction, AppState &state, VocabularyTable &table,
+               DesktopInterface &desktop, SpeechOutput &speech);
     ~QuizWindow() override;
 
     QuizSession &session() { return m_session; }
     TestDirection direction() const { return m_session.direction(); }
-    // The box the user types the answer into (Textit in Form2, Textin in Form3)
-    // and the one showing the question.
+    // The box the user types the answer into and the one showing the question.
     QLineEdit *answerBox() const;
     QLineEdit *questionBox() const;
 
-    // Controls, under their design names.
-    QLineEdit *Textin = nullptr;               // always the English text
-    QLineEdit *Textit = nullptr;               // always the user's-language text
-    QLineEdit *aiuto = nullptr;                // help hint
-    QLabel *Label2 = nullptr;                  // names the English side
-    QLabel *Label3 = nullptr;                  // names the user's-language side
-    QLabel *Lablez = nullptr;                  // lesson and row of the entry
-    QLabel *Label4 = nullptr;                  // done and critical counters
-    QLabel *labpunti = nullptr;                // points
-    QPushButton *Command1 = nullptr;           // "Vai!": the next entry
-    QPushButton *Command2 = nullptr;           // "Soccorso": help
-    QPushButton *Command3 = nullptr;           // "Ritorno": ends the test
-    QPushButton *Voce = nullptr;               // speaks the English box
-    QLabel *ImOhi = nullptr, *ImHai = nullptr; // blink in turn for a critical entry
-    QLabel *bandiera = nullptr;                // flag behind all controls
-    QTimer *Timer1 = nullptr;                  // answer time and deductions, 1000 ms
-    QTimer *Timer2 = nullptr;                  // "Allora?" after a correct answer, 1000 ms
-    QTimer *Timer3 = nullptr;                  // blinking, 500 ms
-
 public Q_SLOTS:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Voce_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
+    // "Vai!", "Un altro?": presents the next entry, or ends the list.
+    void nextEntry();
+    // "Soccorso": shows the hint.
+    void showHelp();
+    // "Ritorno": ends the test.
+    void returnToMain();
+    // Speaks the English text.
+    void speakEnglish();
+    // One second of waiting for the answer: time limit, deductions, help offer.
+    void answerClockTick();
+    // One second after a correct answer: "Allora?".
+    void promptClockTick();
+    // Half a second of blinking for a critical entry.
+    void blinkClockTick();
+
+Q_SIGNALS:
+    // The window closed; returnPressed when "Ritorno" closed it.
+    void finished(bool returnPressed);
+    // The list of the test came to its end: the owner builds the selection anew.
+    void listEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,16 +60,48 @@ protected:
 private:
     class TimerHold;
 
-    void buildControls();
+    void buildTextBoxes(bool fromEnglish);
+    void buildLabels(bool fromEnglish);
+    void buildPointsLabel(bool fromEnglish);
+    void buildButtons(bool fromEnglish);
+    void buildPictures(bool fromEnglish);
+    void buildClocks();
+    void connectControls(bool fromEnglish);
+    void paintBackground();
     void load();
     void answerChanged(const QString &typed);
-    void setCommand1Pictures(const QString &picture, const QString &disabledPicture);
+    void setNextPictures(const QString &picture, const QString &disabledPicture);
     void showPoints();
 
-    MainWindow &m_main;
+    AppState &m_state;
+    VocabularyTable &m_table;
+    DesktopInterface &m_desktop;
+    SpeechOutput &m_speech;
     QuizSession m_session;
-    QString m_command1Picture, m_command1DisabledPicture;
+
+    QLineEdit *m_englishBox = nullptr; // always the English text
+    QLineEdit *m_otherBox = nullptr;   // always the user's-language text
+    QLineEdit *m_hintBox = nullptr;
+    QLabel *m_englishSideLabel = nullptr;
+    QLabel *m_otherSideLabel = nullptr;
+    QLabel *m_lessonLabel = nullptr;   // lesson and row of the entry
+    QLabel *m_countersLabel = nullptr; // done and critical counters
+    QLabel *m_pointsLabel = nullptr;
+    QPushButton *m_nextButton = nullptr;
+    QPushButton *m_helpButton = nullptr;
+    QPushButton *m_returnButton = nullptr;
+    QPushButton *m_speakButton = nullptr;
+    // Blink in turn while a critical entry is asked.
+    QLabel *m_ouchPicture = nullptr;
+    QLabel *m_againPicture = nullptr;
+    QLabel *m_flag = nullptr; // behind all controls
+    QTimer *m_answerClock = nullptr;
+    QTimer *m_promptClock = nullptr;
+    QTimer *m_blinkClock = nullptr;
+
+    QString m_nextPicture, m_nextDisabledPicture;
     bool m_unloaded = false;
+    bool m_returnPressed = false;
     // Speaking or playing a sound: the window stands still and cannot be closed.
     bool m_busy = false;
 };

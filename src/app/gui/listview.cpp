@@ -1,0 +1,31 @@
+#include "listview.h"
+
+#include "app/gui/units.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+
+QTreeView *makeListView(const QString &name, QWidget *parent)
+{
+    auto *view = new QTreeView(parent);
+    view->setObjectName(name);
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setItemsExpandable(false);
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionsClickable(true);
+    view->header()->setSectionsMovable(false);
+    view->hide();
+    return view;
+}
+
+void setColumnWidths(QTreeView *view, const QList<double> &points)
+{
+    for (int c = 0; c < points.size(); ++c)
+        view->setColumnWidth(c, pt(points[c]));
+}

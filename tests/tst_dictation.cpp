@@ -183,10 +183,10 @@ private Q_SLOTS:
             << QStringList{u"house"_s, u"house"_s};
         QTest::newRow("backward to the end, OK restarts, pending after closing")
             << int(OrderMode::Backward) << QList<int>{}
-            << QStringList{u"vai"_s,     u"type:(to) go"_s, u"vai"_s, u"type:dwelling"_s,
-                           u"vai"_s,     u"type:flat"_s,    u"vai"_s, u"type:dog"_s,
-                           u"vai"_s,     u"type:house"_s,   u"ok"_s,  u"vai"_s,
-                           u"type:go"_s, u"close"_s,        u"vai"_s}
+            << QStringList{u"vai"_s,      u"type:(to) go"_s, u"vai"_s, u"type:dwelling"_s,
+                           u"vai"_s,      u"type:flat"_s,    u"vai"_s, u"type:dog"_s,
+                           u"vai"_s,      u"type:house"_s,   u"ok"_s,  u"vai"_s,
+                           u"type:(to"_s, u"close"_s,        u"vai"_s}
             << QStringList{u"go"_s,    u"dwelling"_s, u"flat"_s, u"dog"_s,
                            u"house"_s, u"go"_s,       u"go"_s};
         QTest::newRow("critical order ends with its own box")
@@ -218,6 +218,72 @@ private Q_SLOTS:
 
         QCOMPARE(dictation.trace, intoEnglish.trace);
         QCOMPARE(dictation.spoken, spoken);
+    }
+
+    // What is heard is accepted: an answer without its notes, which cannot be
+    // heard, scores in dictation (and only there); it is no synonym, so a
+    // single entry still shows no synonyms box.
+    void heardAnswers_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("writtenAccepts"); // the test into English takes it too
+
+        QTest::newRow("parenthesis first")
+            << u"(to) go"_s << QStringList{u"go"_s} << u"go"_s << false;
+        QTest::newRow("written form still scores")
+            << u"(to) go"_s << QStringList{u"go"_s} << u"(to) go"_s << true;
+        QTest::newRow("note first")
+            << u"[AmE] apartment"_s << QStringList{u"apartment"_s} << u"apartment"_s << false;
+        QTest::newRow("note inside, with alternatives")
+            << u"look [sth] up (search)"_s << QStringList{u"look up"_s} << u"look up"_s << false;
+        QTest::newRow("alternative of its own")
+            << u"house (home)"_s << QStringList{} << u"home"_s << true;
+        QTest::newRow("note after: already typed without it")
+            << u"flat [BrE]"_s << QStringList{} << u"flat"_s << true;
+        QTest::newRow("only a note: its words")
+            << u"(to)"_s << QStringList{u"to"_s} << u"to"_s << false;
+        QTest::newRow("a wrong word stays wrong")
+            << u"(to) go"_s << QStringList{u"go"_s} << u"to"_s << false;
+    }
+    void heardAnswers()
+    {
+        QFETCH(QString, english);
+        QFETCH(QStringList, heard);
+        QFETCH(QString, typed);
+        QFETCH(bool, writtenAccepts);
+        const bool heardAccepts = writtenAccepts || heard.contains(typed);
+
+        for (const TestDirection direction :
+             {TestDirection::IntoEnglish, TestDirection::Dictation}) {
+            const bool dictation = direction == TestDirection::Dictation;
+            VocabularyTable table;
+            table.appendEntry(entry(u"01"_s, u" "_s, english, u"andare"_s));
+            AppState state;
+            state.selection = {1};
+            state.selectionPos = -1;
+            state.orderMode = OrderMode::Forward;
+            state.points = AppState::StartPoints;
+            FakeDesktop desktop;
+            QuizSession session(direction, state, table, desktop);
+            session.load();
+            QVERIFY(session.nextEntry());
+            session.presentEntry();
+            QCOMPARE(session.heardAnswers(), dictation ? heard : QStringList());
+            QCOMPARE(session.spokenText(), ::spokenText(english));
+
+            bool correct = false;
+            for (qsizetype n = 1; n <= typed.size(); ++n)
+                correct = session.textChanged(typed.left(n)).correct;
+            session.showSynonyms();
+            const bool expected = dictation ? heardAccepts : writtenAccepts;
+            QCOMPARE(correct, expected);
+            QCOMPARE(state.points, AppState::StartPoints + (expected ? int(typed.size()) : 0));
+            QCOMPARE(state.doneCount, expected ? 1 : 0);
+            // Heard forms never bring up the synonyms box on their own.
+            QVERIFY(desktop.boxes.isEmpty() || session.acceptedAnswers().size() >= 2);
+        }
     }
 
     // Only the question box differs: it stays empty, the word is heard.

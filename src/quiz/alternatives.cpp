@@ -84,11 +84,7 @@ QString primaryAnswer(const QString &answerSide)
     return head.trimmed().isEmpty() ? answer.trimmed() : head;
 }
 
-namespace {
-
-// The text without the parts enclosed in the given brackets (an unclosed one
-// runs to the end), blanks single and none at either end.
-QString withoutEnclosed(const QString &text)
+QString withoutNotes(const QString &text)
 {
     QString kept;
     QChar closing;
@@ -108,6 +104,8 @@ QString withoutEnclosed(const QString &text)
     return kept.simplified();
 }
 
+namespace {
+
 QString withoutBrackets(QString text)
 {
     for (const QChar bracket : {u'(', u')', u'[', u']'})
@@ -122,8 +120,13 @@ QString spokenText(const QString &englishSide)
     const QStringList own = splitAlternatives(englishSide);
     const QString answer =
         own.size() > 1 && !own.first().isEmpty() ? own.first() : primaryAnswer(englishSide);
-    const QString spoken = withoutEnclosed(answer);
-    return spoken.isEmpty() ? withoutBrackets(answer) : spoken;
+    return heardForm(answer);
+}
+
+QString heardForm(const QString &answer)
+{
+    const QString heard = withoutNotes(answer);
+    return heard.isEmpty() ? withoutBrackets(answer) : heard;
 }
 
 QString synonymKey(const QString &questionSide)

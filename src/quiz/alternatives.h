@@ -33,6 +33,15 @@ QString entryLine(const VocabularyEntry &entry);
 // notes are left ("(to)"), their words are spoken without the brackets.
 QString spokenText(const QString &englishSide);
 
+// The text without its notes, as it is heard: the parts in square brackets and
+// parentheses left out (an unclosed one runs to the end), blanks between words
+// single and none at either end. "(to) go" becomes "go".
+QString withoutNotes(const QString &text);
+
+// One answer as it is heard: withoutNotes(), or, when only notes are left
+// ("(to)"), their words without the brackets.
+QString heardForm(const QString &answer);
+
 // The text without blanks at its end.
 QString withoutTrailingBlanks(const QString &text);
 

@@ -199,6 +199,7 @@ void QuizSession::presentEntry()
     m_acceptedAnswers.clear();
     buildAcceptedOwn();
     findSynonyms();
+    buildHeardAnswers();
 
     // The answer box has just been emptied and the clock starts again.
     m_wrongTyped = false;
@@ -247,6 +248,19 @@ void QuizSession::findSynonyms()
     }
 }
 
+void QuizSession::buildHeardAnswers()
+{
+    m_heardAnswers.clear();
+    if (m_direction != TestDirection::Dictation)
+        return;
+    for (const QString &answer : std::as_const(m_acceptedAnswers)) {
+        const QString heard = heardForm(answer);
+        if (!heard.isEmpty() && !m_acceptedAnswers.contains(heard) &&
+            !m_heardAnswers.contains(heard))
+            m_heardAnswers.append(heard);
+    }
+}
+
 const SynonymIndex &QuizSession::synonymIndex()
 {
     // Built for the selection and the rows as they are; rebuilt when either
@@ -272,13 +286,18 @@ QuizSession::Change QuizSession::textChanged(const QString &typed)
     m_wrongTyped = false;
 
     // The answer being matched: the first accepted answer the typed text
-    // begins, else the last one matched.
-    for (const QString &answer : std::as_const(m_acceptedAnswers)) {
-        if (answer.startsWith(typed)) {
-            m_currentAnswer = answer;
-            break;
+    // begins (as written, then as heard), else the last one matched.
+    const auto matchFirst = [&](const QStringList &answers) {
+        for (const QString &answer : answers) {
+            if (answer.startsWith(typed)) {
+                m_currentAnswer = answer;
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    if (!matchFirst(m_acceptedAnswers))
+        matchFirst(m_heardAnswers);
     if (!m_currentAnswer.startsWith(typed)) {
         change.wrong = true;
         m_wrongTyped = true;

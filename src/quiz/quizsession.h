@@ -112,6 +112,10 @@ public:
     // --- Per-entry values ---
     QString lastMatch() const { return m_currentAnswer; } // the answer being matched
     const QStringList &acceptedAnswers() const { return m_acceptedAnswers; }
+    // Dictation also takes an answer as it is heard, without its notes ("go"
+    // for "(to) go"): the notes are not spoken, so they cannot be known. These
+    // forms are the ones not already accepted; they never count as synonyms.
+    const QStringList &heardAnswers() const { return m_heardAnswers; }
     int lastDeduction() const { return m_lastDeduction; }
 
     static constexpr int CorrectBeeps = 40;
@@ -119,6 +123,7 @@ public:
 private:
     void buildAcceptedOwn();
     void findSynonyms();
+    void buildHeardAnswers();
     const SynonymIndex &synonymIndex();
     QString questionSide(int row) const;
     QString answerSide(int row) const;
@@ -134,6 +139,7 @@ private:
     QString m_key;           // synonym search key of the question
     QString m_titleWord;     // word named in the synonyms box title
     QStringList m_acceptedAnswers;
+    QStringList m_heardAnswers;
     QString m_synonymsText;
     QString m_testOld;
     bool m_criticalWhenPresented = false;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // A scripted desktop for the tests: every box shown is recorded, and questions
 // are answered from a queue (an empty queue answers OK or Yes). File dialogs
 // answer from their own queues (empty: cancelled).
@@ -58,15 +60,19 @@ public:
 // A speech engine that records what it was asked to say and fails on demand:
 // `fail` makes every speak() fail, `available` = false stands for a machine
 // with no engine or no audio output (isAvailable() says so; speaking fails).
+// `whileSpeaking`, when set, runs inside each speak(), as the text is heard.
 class FakeSpeech : public SpeechOutput
 {
 public:
     QStringList spoken;
     bool fail = false;
     bool available = true;
+    std::function<void()> whileSpeaking;
     bool isAvailable() override { return available; }
     bool speak(const QString &text) override
     {
+        if (whileSpeaking)
+            whileSpeaking();
         spoken.append(text);
         return available && !fail;
     }

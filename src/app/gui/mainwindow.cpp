@@ -50,8 +50,8 @@ const ModeCommands modeTable[] = {
     {Mode::Start, {Menu::File, Menu::Help}, {New, Open, Exit, Instructions, Rules, About}, {}},
     {Mode::Vocabulary,
      {Menu::File, Menu::View, Menu::Edit, Menu::Test, Menu::Options, Menu::Help},
-     {New, Save, Exit, Read, Listen, Edit, IntoEnglish, FromEnglish, ResetScore, History, Lessons,
-      Language, Sounds, Instructions, Rules, About},
+     {New, Save, Exit, Read, Listen, Edit, IntoEnglish, FromEnglish, Dictation, ResetScore, History,
+      Lessons, Language, Sounds, Instructions, Rules, About},
      {}},
     {Mode::Editor,
      {Menu::File, Menu::Edit, Menu::Help},
@@ -186,6 +186,9 @@ void MainWindow::buildMenus()
     addCommand(test, FromEnglish, QStringLiteral("menuToMine"),
                QStringLiteral("Inglese -> Mia lingua"),
                [this] { startQuiz(TestDirection::FromEnglish); });
+    addCommand(test, Dictation, QStringLiteral("menuDettato"),
+               QStringLiteral("Dettato (ascolta e scrivi)"),
+               [this] { startQuiz(TestDirection::Dictation); });
     addCommand(test, ResetScore, QStringLiteral("menuScore"), QStringLiteral("Azzera risultati"),
                &MainWindow::resetScore);
     test->addSeparator()->setObjectName(QStringLiteral("spTest1"));
@@ -249,7 +252,8 @@ void MainWindow::buildToolbar()
         {Edit, u"Aggiorna vocaboli", u"edit", true},
         {Lessons, u"Scelta lezioni", u"lessons", true},
         {IntoEnglish, u"All' Inglese", u"toenglish", false},
-        {FromEnglish, u"Dall' Inglese", u"none", true},
+        {FromEnglish, u"Dall' Inglese", u"none", false},
+        {Dictation, u"Dettato", u"dictation", true},
         {Instructions, u"Aiuto", u"help", false},
     };
     int number = 0;
@@ -260,7 +264,9 @@ void MainWindow::buildToolbar()
         a->setIcon(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QString::fromUtf16(b.picture))));
         m_toolbar->addAction(a);
         QWidget *button = m_toolbar->widgetForAction(a);
-        button->setObjectName(QStringLiteral("BottBar%1").arg(++number));
+        // The dictation button came after the numbered ones and keeps them as they were.
+        button->setObjectName(b.command == Dictation ? QStringLiteral("BottBarDettato")
+                                                     : QStringLiteral("BottBar%1").arg(++number));
         button->setAccessibleName(tip);
         button->setFocusPolicy(Qt::NoFocus);
         if (b.separatorAfter)

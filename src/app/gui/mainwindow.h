@@ -48,6 +48,7 @@ public:
         Edit,
         IntoEnglish,
         FromEnglish,
+        Dictation,
         ResetScore,
         History,
         Lessons,

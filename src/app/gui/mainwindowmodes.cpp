@@ -230,6 +230,13 @@ void MainWindow::startQuiz(TestDirection direction)
         m_quiz->activateWindow();
         return;
     }
+    // A test that cannot work here (dictation without speech) says why and
+    // changes nothing.
+    if (const QString refusal = testRefusal(direction, m_speech); !refusal.isEmpty()) {
+        m_desktop.message(refusal, QStringLiteral("Attenzione"), DesktopInterface::Buttons::Ok,
+                          DesktopInterface::Icon::Information);
+        return;
+    }
     m_rules->hide();
     hide();
     m_quiz = new QuizWindow(direction, m_state, m_table, m_desktop, m_speech);

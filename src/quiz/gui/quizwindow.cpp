@@ -160,9 +160,8 @@ void QuizWindow::buildLabels(bool from)
         l->setGeometry(place);
         return l;
     };
-    m_englishSideLabel =
-        label(u"Label2"_s, from ? u"D A L L'     I N G L E S E"_s : u"A L L'   I N G L E S E"_s,
-              from ? twips(195, 690, 8415, 255) : twips(720, 2085, 7560, 255));
+    m_englishSideLabel = label(u"Label2"_s, englishSideCaption(direction()),
+                               from ? twips(195, 690, 8415, 255) : twips(720, 2085, 7560, 255));
     m_otherSideLabel =
         label(u"Label3"_s, {}, from ? twips(240, 2085, 8415, 255) : twips(705, 720, 7560, 255));
     for (QLabel *l : {m_englishSideLabel, m_otherSideLabel}) {
@@ -217,6 +216,15 @@ void QuizWindow::buildButtons(bool from)
     m_speakButton->setAccessibleName(u"Ascolta il testo inglese"_s);
     m_helpButton->hide();
     m_speakButton->hide();
+    if (direction() == TestDirection::Dictation) {
+        // Beside "Voce", shown while an entry is presented.
+        m_repeatButton =
+            button(u"Ripeti"_s, u"Ripeti"_s, u":/test/voce.svg"_s, twips(2040, 3000, 1620, 495));
+        m_repeatButton->setIconSize(QSize(24, 24));
+        m_repeatButton->setShortcut(QKeySequence(Qt::Key_F5));
+        m_repeatButton->setToolTip(u"Ascolta di nuovo (F5)"_s);
+        m_repeatButton->hide();
+    }
     m_nextPicture = m_nextDisabledPicture = u":/test/vai.svg"_s;
 }
 
@@ -256,6 +264,8 @@ void QuizWindow::connectControls(bool from)
     connect(m_helpButton, &QPushButton::clicked, this, &QuizWindow::showHelp);
     connect(m_returnButton, &QPushButton::clicked, this, &QuizWindow::returnToMain);
     connect(m_speakButton, &QPushButton::clicked, this, &QuizWindow::speakEnglish);
+    if (m_repeatButton)
+        connect(m_repeatButton, &QPushButton::clicked, this, &QuizWindow::repeatSpoken);
     connect(answerBox(), &QLineEdit::textChanged, this, &QuizWindow::answerChanged);
     // In Form2 "Ritorno" is the default button: Enter in a text box ends the test.
     if (from)
@@ -314,6 +324,8 @@ void QuizWindow::nextEntry()
     m_ouchPicture->hide();
 
     if (!m_session.nextEntry()) {
+        if (m_repeatButton)
+            m_repeatButton->hide();
         m_nextButton->hide();
         m_helpButton->hide();
         unsetCursor();
@@ -340,6 +352,11 @@ void QuizWindow::nextEntry()
     m_nextButton->setText(waitingCaption);
     setNextPictures(facePicture(0), facePicture(0));
     unsetCursor();
+    if (m_repeatButton) {
+        // Dictation: the entry is heard at once, the clocks standing still meanwhile.
+        m_repeatButton->show();
+        repeatSpoken();
+    }
 }
 
 void QuizWindow::answerChanged(const QString &typed)
@@ -411,10 +428,20 @@ void QuizWindow::showHelp()
 
 void QuizWindow::speakEnglish()
 {
+    speakAloud(m_englishBox->text());
+}
+
+void QuizWindow::repeatSpoken()
+{
+    speakAloud(m_session.spokenText());
+}
+
+void QuizWindow::speakAloud(const QString &text)
+{
     bool spoken = false;
     {
         const TimerHold hold(*this);
-        spoken = m_speech.speak(m_englishBox->text());
+        spoken = m_speech.speak(text);
     }
     if (!spoken)
         m_desktop.message(u"Qualche malfunzionamento..."_s, u"Attenzione"_s,

@@ -13,7 +13,8 @@ class QPushButton;
 class QTimer;
 
 // A test window: from English (the English text is shown and the user types
-// the translation) or into English (the other way round).
+// the translation), into English (the other way round), or dictation (the
+// English text is heard, at once and on "Ripeti", and typed).
 // It turns clicks, typing and timer ticks into calls on its QuizSession and
 // shows the outcome. When it closes it writes the history line, reports
 // finished() and deletes itself; what comes next is its owner's business.
@@ -40,6 +41,8 @@ public Q_SLOTS:
     void returnToMain();
     // Speaks the English text.
     void speakEnglish();
+    // "Ripeti", F5: dictation speaks the presented entry again.
+    void repeatSpoken();
     // One second of waiting for the answer: time limit, deductions, help offer.
     void answerClockTick();
     // One second after a correct answer: "Allora?".
@@ -72,6 +75,7 @@ private:
     void answerChanged(const QString &typed);
     void setNextPictures(const QString &picture, const QString &disabledPicture);
     void showPoints();
+    void speakAloud(const QString &text);
 
     AppState &m_state;
     VocabularyTable &m_table;
@@ -91,6 +95,7 @@ private:
     QPushButton *m_helpButton = nullptr;
     QPushButton *m_returnButton = nullptr;
     QPushButton *m_speakButton = nullptr;
+    QPushButton *m_repeatButton = nullptr; // dictation only
     // Blink in turn while a critical entry is asked.
     QLabel *m_ouchPicture = nullptr;
     QLabel *m_againPicture = nullptr;

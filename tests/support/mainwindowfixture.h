@@ -93,7 +93,8 @@ struct MainWindowFixture
     // What a vocabulary makes usable when no view or panel is open.
     static QStringList vocabularyCommands()
     {
-        return names("menuFile menuNuovo menuSalva menuFine menuView menuLeggi menuAscolta "
+        return names("menuFile menuNuovo menuSalva menuImporta menuEsporta menuFine menuView "
+                     "menuLeggi menuAscolta "
                      "menuEdit menuAggiorna menuTest menuToEng menuToMine menuScore menuStoria "
                      "menuOptions menuLezioni menuCountry menuSuoni menuHelp menuIstruzioni "
                      "menuRegole menuInfo");

@@ -195,10 +195,10 @@ private Q_SLOTS:
                                 "Riga 5: Carattere non ammesso nel vocabolario: «ə» (U+0259)\n"
                                 "Riga 6: Nr Lezione fuori dai limiti"));
         QVERIFY(f.desktop.boxes.isEmpty());
-        QCOMPARE(f.window.table().entries(),
-                 m_rows + QList<VocabularyEntry>{entry("07", " ", "tree", "albero"),
+        const QList<VocabularyEntry> appended = {entry("07", " ", "tree", "albero"),
                                                  entry("09", "c", "bird", "uccello"),
-                                                 entry("07", " ", "fish", "pesce")});
+                                                 entry("07", " ", "fish", "pesce")};
+        QCOMPARE(f.window.table().entries(), m_rows + appended);
         QVERIFY(f.saveAction->isEnabled());
 
         QCOMPARE(f.desktop.openDialogs.size(), 1);
@@ -363,16 +363,16 @@ private Q_SLOTS:
         QList<VocabularyEntry> rows = {entry("01", " ", "daddy", "papà"),
                                        entry("02", " ", "coffee", "caffè")};
         if (schwaLine)
-            rows.append(entry("03", " ", "schwa", "@"));
+            rows.append(entry("03", " ", "schwa", QStringLiteral("¤")));
         const QByteArray cp1252 = vocabularyFileBytes(rows, 1);
         QString text = QStringDecoder("windows-1252").decode(cp1252);
-        text.replace(u'@', QChar(0x0259));
+        text.replace(QChar(0x00A4), QChar(0x0259)); // a letter only UTF-8 holds
         const QString path = m_dir.filePath(QStringLiteral("utf8.eng"));
         QVERIFY(writeBytes(path, utf8 ? prefix + text.toUtf8() : cp1252));
 
         MainWindowFixture f;
         f.open(path);
-        QStringList texts = f.desktop.texts();
+        const QStringList texts = f.desktop.texts();
         QStringList expected;
         if (utf8)
             expected << utf8FileMessage();

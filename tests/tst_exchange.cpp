@@ -8,6 +8,7 @@
 #include "exchange/exchange.h"
 #include "exchange/importrules.h"
 #include "exchange/kvtmlformat.h"
+#include "filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,18 +28,6 @@ QByteArray cp1252(const QString &text)
 {
     QStringEncoder encoder("windows-1252");
     return encoder.encode(text);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 Records fieldsOf(const QList<CsvRecord> &records)

@@ -1,5 +1,6 @@
 #include "data/vocabularyfile.h"
 #include "fakedesktop.h"
+#include "filebytes.h"
 #include "mainwindowfixture.h"
 
 #include <QAction>
@@ -38,18 +39,6 @@ void dropPermissionOverrides()
         caps[cap / 32].inheritable &= ~bit;
     }
     syscall(SYS_capset, &header, caps);
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser;

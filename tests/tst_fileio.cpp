@@ -1,5 +1,6 @@
 #include "data/vocabularyfile.h"
 #include "fakedesktop.h"
+#include "filebytes.h"
 #include "fulldisk.h"
 #include "history/historylog.h"
 #include "mainwindowfixture.h"
@@ -24,18 +25,6 @@
 // the program writes is either replaced whole or left exactly as it was.
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 QList<VocabularyEntry> vocabulary(int rows, const QString &word)
 {

@@ -1,4 +1,5 @@
 #include "data/vocabularyfile.h"
+#include "filebytes.h"
 #include "help/gui/aboutbox.h"
 #include "help/gui/instructions.h"
 #include "help/rules.h"
@@ -17,12 +18,6 @@
 #include <QTimer>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Share of pixels that are not fully transparent.
 double coverage(const QImage &image)

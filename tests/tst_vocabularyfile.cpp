@@ -1,5 +1,6 @@
 #include "data/vocabularyfile.h"
 #include "data/vocabularytable.h"
+#include "filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,18 +31,6 @@ VocabularyEntry entry(const QString &lesson, const QString &mark, const QString 
                       const QString &other)
 {
     return {lesson, mark, english, other};
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 const QString fixturePath = QStringLiteral(PAROLARIO_TEST_DATA "/accenti.eng");

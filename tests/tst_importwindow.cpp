@@ -5,13 +5,14 @@
 #include "entries.h"
 #include "exchange/exchange.h"
 #include "exchange/gui/importdialogs.h"
+#include "filebytes.h"
 #include "mainwindowfixture.h"
 #include "quiz/gui/optionspanel.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSpinBox>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -99,12 +100,6 @@ DialogScript::Answer readSummary(Summary &summary)
 const QString lessonQuestion = QStringLiteral("Lezione delle voci importate");
 const QString summaryTitle = QStringLiteral("Importazione");
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The entries a file gives back when it is imported into an empty vocabulary.
 QList<VocabularyEntry> importedFrom(const QString &path)
 {
@@ -140,7 +135,7 @@ class TestImportWindow : public QObject
     void writeList(const QString &name, const QByteArray &bytes)
     {
         QDir(m_dir.path()).mkpath(QFileInfo(m_dir.filePath(name)).path());
-        QVERIFY(writeBytes(m_dir.filePath(name), bytes));
+        QVERIFY(writeAll(m_dir.filePath(name), bytes));
     }
 
 private Q_SLOTS:
@@ -368,7 +363,7 @@ private Q_SLOTS:
         QString text = QStringDecoder("windows-1252").decode(cp1252);
         text.replace(QChar(0x00A4), QChar(0x0259)); // a letter only UTF-8 holds
         const QString path = m_dir.filePath(QStringLiteral("utf8.eng"));
-        QVERIFY(writeBytes(path, utf8 ? prefix + text.toUtf8() : cp1252));
+        QVERIFY(writeAll(path, utf8 ? prefix + text.toUtf8() : cp1252));
 
         MainWindowFixture f;
         f.open(path);

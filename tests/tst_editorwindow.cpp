@@ -103,7 +103,8 @@ private Q_SLOTS:
         QCOMPARE(f.editButtons(), newEntry);
         // Opening offers Save again.
         QCOMPARE(f.enabledCommands(),
-                 Fixture::names("menuFile menuNuovo menuSalva menuFine menuEdit menuAggiorna "
+                 Fixture::names("menuFile menuNuovo menuSalva menuImporta menuEsporta menuFine "
+                                "menuEdit menuAggiorna "
                                 "menuHelp menuIstruzioni menuRegole menuInfo"));
 
         // Load a row, then close with the menu and open again: empty fields.

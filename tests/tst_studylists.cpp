@@ -74,7 +74,8 @@ private Q_SLOTS:
             << true << "Chiudi ascolto"
             << "Totale voci =4"
             << "Soli i Critici (2)"
-            << Fixture::names("menuFile menuNuovo menuSalva menuFine menuView menuAscolta "
+            << Fixture::names("menuFile menuNuovo menuSalva menuImporta menuEsporta menuFine "
+                              "menuView menuAscolta "
                               "menuHelp menuIstruzioni menuRegole menuInfo")
             << false;
     }

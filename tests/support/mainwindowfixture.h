@@ -93,11 +93,11 @@ struct MainWindowFixture
     // What a vocabulary makes usable when no view or panel is open.
     static QStringList vocabularyCommands()
     {
-        return names(
-            "menuFile menuNuovo menuSalva menuFine menuView menuLeggi menuAscolta "
-            "menuEdit menuAggiorna menuTest menuToEng menuToMine menuDettato menuScore menuStoria "
-            "menuOptions menuLezioni menuCountry menuSuoni menuHelp menuIstruzioni "
-            "menuRegole menuInfo");
+        return names("menuFile menuNuovo menuSalva menuImporta menuEsporta menuFine menuView "
+                     "menuLeggi menuAscolta "
+                     "menuEdit menuAggiorna menuTest menuToEng menuToMine menuDettato menuScore "
+                     "menuStoria menuOptions menuLezioni menuCountry menuSuoni menuHelp "
+                     "menuIstruzioni menuRegole menuInfo");
     }
 
     // Saves the table under path through the save command and its dialog.

@@ -8,6 +8,7 @@
 #include "data/vocabularyfile.h"
 #include "editor/gui/editorpanel.h"
 #include "editor/gui/studylistpanel.h"
+#include "exchange/gui/exchangecommands.h"
 #include "help/gui/aboutbox.h"
 #include "help/gui/instructions.h"
 #include "help/gui/rulespanel.h"
@@ -50,12 +51,12 @@ const ModeCommands modeTable[] = {
     {Mode::Start, {Menu::File, Menu::Help}, {New, Open, Exit, Instructions, Rules, About}, {}},
     {Mode::Vocabulary,
      {Menu::File, Menu::View, Menu::Edit, Menu::Test, Menu::Options, Menu::Help},
-     {New, Save, Exit, Read, Listen, Edit, IntoEnglish, FromEnglish, Dictation, ResetScore, History,
-      Lessons, Language, Sounds, Instructions, Rules, About},
+     {New, Save, Import, Export, Exit, Read, Listen, Edit, IntoEnglish, FromEnglish, Dictation,
+      ResetScore, History, Lessons, Language, Sounds, Instructions, Rules, About},
      {}},
     {Mode::Editor,
      {Menu::File, Menu::Edit, Menu::Help},
-     {New, Save, Exit, Edit, Instructions, Rules, About},
+     {New, Save, Import, Export, Exit, Edit, Instructions, Rules, About},
      Edit},
     {Mode::Reading,
      {Menu::File, Menu::View, Menu::Help},
@@ -63,7 +64,7 @@ const ModeCommands modeTable[] = {
      Read},
     {Mode::Listening,
      {Menu::File, Menu::View, Menu::Help},
-     {New, Save, Exit, Listen, Instructions, Rules, About},
+     {New, Save, Import, Export, Exit, Listen, Instructions, Rules, About},
      Listen},
     {Mode::History,
      {Menu::File, Menu::Test, Menu::Help},
@@ -168,6 +169,10 @@ void MainWindow::buildMenus()
                &MainWindow::openVocabulary);
     addCommand(file, Save, QStringLiteral("menuSalva"), QStringLiteral("Salva"),
                [this] { save(); });
+    addCommand(file, Import, QStringLiteral("menuImporta"), QStringLiteral("Importa..."),
+               &MainWindow::importWords);
+    addCommand(file, Export, QStringLiteral("menuEsporta"), QStringLiteral("Esporta..."),
+               &MainWindow::exportWords);
     addCommand(file, Exit, QStringLiteral("menuFine"), QStringLiteral("Esci"),
                &MainWindow::exitProgram);
 
@@ -463,6 +468,9 @@ void MainWindow::openVocabulary()
     m_state.dialogFolder = folder;
     QDir::setCurrent(folder);
     m_state.currentFilePath = path;
+    if (read.contents.decodedAsUtf8)
+        m_desktop.message(utf8FileMessage(), QString(), DesktopInterface::Buttons::Ok,
+                          DesktopInterface::Icon::Information);
     for (const RejectedLine &line : read.contents.rejected)
         m_desktop.message(rejectedLineMessage(line), rejectedLineTitle,
                           DesktopInterface::Buttons::Ok, DesktopInterface::Icon::Critical);
@@ -480,6 +488,30 @@ void MainWindow::openVocabulary()
     m_saveOffered = true;
     setMode(Mode::Vocabulary);
     Q_EMIT vocabularyChanged();
+}
+
+void MainWindow::importWords()
+{
+    m_rules->hide();
+    if (importIntoTable(m_table, m_state, m_desktop, this) == 0)
+        return;
+    // The new rows may bring new lessons and change the counts on show.
+    m_options->rebuildLessonBoxes();
+    refreshLessonChoice();
+    if (m_mode == Mode::Editor)
+        m_rowCount->setText(QStringLiteral("Totale voci = ") + QString::number(m_table.count()));
+    else if (m_mode == Mode::Listening) {
+        // Opened anew on the full list, which shows the new rows.
+        closeStudyList();
+        openStudyList(Mode::Listening);
+    }
+    setSaveOffered(true);
+}
+
+void MainWindow::exportWords()
+{
+    m_rules->hide();
+    exportTable(m_table, m_state, m_desktop);
 }
 
 MainWindow::SaveOutcome MainWindow::save(SaveStep step)

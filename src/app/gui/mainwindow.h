@@ -42,6 +42,8 @@ public:
         New,
         Open,
         Save,
+        Import,
+        Export,
         Exit,
         Read,
         Listen,
@@ -100,6 +102,8 @@ private:
     // Commands
     void newVocabulary();
     void openVocabulary();
+    void importWords();
+    void exportWords();
     void exitProgram();
     void toggleEditor();
     void toggleReading();

@@ -163,23 +163,45 @@ void TestHelp::instructionsUrl_refreshesAStaleCopy()
 void TestHelp::aboutBox_showsItsTexts()
 {
     AboutBox box;
+    box.show();
     QCOMPARE(box.objectName(), QStringLiteral("Form4"));
     QCOMPARE(box.windowTitle(), QStringLiteral("   Informazioni"));
-    QCOMPARE(box.size(), QSize(312, 140));
     QCOMPARE(box.minimumSize(), box.maximumSize()); // fixed border
     QVERIFY(!(box.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(box.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
 
-    const auto *label = box.findChild<QLabel *>();
-    QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("Parolario Versione 8"));
-    QCOMPARE(label->geometry(), QRect(24, 80, 225, 17));
+    QCOMPARE(box.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Parolario Versione 8"));
+    const auto *icon = box.findChild<QLabel *>(QStringLiteral("appIcon"));
+    QVERIFY(icon && !icon->pixmap().isNull());
+    QStringList texts;
+    for (const QLabel *label : box.findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY(texts.join(' ').contains(
+        QStringLiteral("GNU General Public License, versione 3 o successiva")));
 
     const auto *ok = box.findChild<QPushButton *>(QStringLiteral("Command1"));
     QVERIFY(ok);
     QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QCOMPARE(ok->geometry(), QRect(256, 96, 41, 25));
+
+    // Laid out: everything inside the box, nothing over anything else, and
+    // every text whole in its place.
+    const QList<QWidget *> parts = box.findChildren<QWidget *>();
+    for (const QWidget *part : parts) {
+        QVERIFY2(box.rect().contains(part->geometry()), qPrintable(part->objectName()));
+        for (const QWidget *other : parts)
+            QVERIFY2(part == other || !part->geometry().intersects(other->geometry()),
+                     qPrintable(part->objectName() + " / " + other->objectName()));
+        if (const auto *label = qobject_cast<const QLabel *>(part);
+            label && label->pixmap().isNull()) {
+            const int need = label->wordWrap() ? label->heightForWidth(label->width())
+                                               : label->sizeHint().height();
+            QVERIFY2(label->height() >= need, qPrintable(label->text()));
+            QVERIFY2(label->wordWrap() || label->width() >= label->sizeHint().width(),
+                     qPrintable(label->text()));
+        }
+    }
 }
 
 void TestHelp::aboutBox_closes_data()

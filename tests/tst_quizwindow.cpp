@@ -168,7 +168,8 @@ private Q_SLOTS:
         QVERIFY(!w.blinkClock->isActive());
 
         answer(w, "Hx");
-        QCOMPARE(w.otherBox->palette().color(QPalette::Text), QColor(Qt::red));
+        const QColor wrongInk = w.otherBox->palette().color(QPalette::Text);
+        QVERIFY(wrongInk.red() > 2 * std::max(wrongInk.green(), wrongInk.blue())); // a red
         QTest::keyClick(w.otherBox, Qt::Key_Backspace);
         QCOMPARE(w.otherBox->palette().color(QPalette::Text), QColor(Qt::black));
         answer(w, "aus");

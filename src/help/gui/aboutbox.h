@@ -5,9 +5,9 @@
 class QLabel;
 class QPushButton;
 
-// The about box (objectName "Form4"): the program's name and version and an OK
-// button. Fixed size, no minimise or maximise button; OK or the close box
-// closes it.
+// The about box (objectName "Form4"): the program's icon, name and version,
+// what it is for, its licence and an OK button. Fixed size, no minimise or
+// maximise button; OK or the close box closes it.
 class AboutBox : public QDialog
 {
     Q_OBJECT
@@ -17,12 +17,12 @@ public:
     // Shows a fresh about box modally over parent and returns when it is closed.
     static void showModal(QWidget *parent);
 
-    QLabel *versionLabel() const { return m_label; }
-    QPushButton *okButton() const { return m_Command1; }
+    QLabel *versionLabel() const { return m_versionLabel; }
+    QPushButton *okButton() const { return m_okButton; }
 
 private:
-    QLabel *m_label = nullptr;         // "Parolario Versione 8"
-    QPushButton *m_Command1 = nullptr; // "OK"
+    QLabel *m_versionLabel = nullptr; // "Parolario Versione 8"
+    QPushButton *m_okButton = nullptr;
 };
 
 // What the main window's "Informazioni" runs.

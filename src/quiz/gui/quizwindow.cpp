@@ -1,6 +1,7 @@
 #include "quizwindow.h"
 
 #include "app/gui/units.h"
+#include "captionlabel.h"
 #include "history/historylog.h"
 #include "platform/desktop.h"
 #include "speech/speech.h"
@@ -30,6 +31,26 @@ QFont boxFont()
     f.setBold(true);
     return f;
 }
+
+// The text boxes are white (as designed) in every palette, so their text
+// colours are set with them: black, or a red dark enough to read on white.
+const QColor boxBase = Qt::white;
+const QColor rightText = Qt::black;
+const QColor wrongText = QColor(0xc8, 0x00, 0x00);
+
+void setBoxColours(QLineEdit *box, const QColor &text)
+{
+    QPalette pal = box->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, boxBase);
+        pal.setColor(group, QPalette::Text, text);
+    }
+    box->setPalette(pal);
+}
+
+// Blank space kept right of and below the furthest control when the window is
+// made smaller.
+constexpr int edgeMargin = 8;
 
 QFont sideLabelFont()
 {
@@ -105,6 +126,7 @@ QuizWindow::QuizWindow(TestDirection direction, AppState &state, VocabularyTable
     m_againPicture->raise();
     setTabOrder(answerBox(), m_nextButton);
     load();
+    keepControlsWhole();
 }
 
 QuizWindow::~QuizWindow() = default;
@@ -117,6 +139,18 @@ QLineEdit *QuizWindow::answerBox() const
 QLineEdit *QuizWindow::questionBox() const
 {
     return direction() == TestDirection::FromEnglish ? m_englishBox : m_otherBox;
+}
+
+void QuizWindow::keepControlsWhole()
+{
+    // The controls keep their places; the window cannot be made smaller than
+    // what holds all of them, the hidden ones ("Soccorso", the hint) included.
+    // The blinking pictures and the flag are decoration and may be cut.
+    QRect controls;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != m_flag && child != m_ouchPicture && child != m_againPicture)
+            controls |= child->geometry();
+    setMinimumSize(controls.right() + 1 + edgeMargin, controls.bottom() + 1 + edgeMargin);
 }
 
 void QuizWindow::paintBackground()
@@ -139,6 +173,7 @@ void QuizWindow::buildTextBoxes(bool from)
         box->setAccessibleName(spoken);
         box->setFont(boxFont());
         box->setGeometry(place);
+        setBoxColours(box, rightText);
         return box;
     };
     m_englishBox = lineEdit(u"Textin"_s, u"Testo inglese"_s,
@@ -155,7 +190,8 @@ void QuizWindow::buildTextBoxes(bool from)
 void QuizWindow::buildLabels(bool from)
 {
     const auto label = [this](const QString &name, const QString &text, const QRect &place) {
-        auto *l = new QLabel(text, this);
+        // Captions stand over the flag: each on its own light plate.
+        auto *l = new CaptionLabel(text, this);
         l->setObjectName(name);
         l->setGeometry(place);
         return l;
@@ -362,9 +398,7 @@ void QuizWindow::nextEntry()
 void QuizWindow::answerChanged(const QString &typed)
 {
     const QuizSession::Change change = m_session.textChanged(typed);
-    QPalette pal = answerBox()->palette();
-    pal.setColor(QPalette::Text, change.wrong ? Qt::red : Qt::black);
-    answerBox()->setPalette(pal);
+    setBoxColours(answerBox(), change.wrong ? wrongText : rightText);
     if (change.alert) {
         const TimerHold hold(*this);
         m_desktop.playWave(u"alert.wav"_s);

@@ -71,6 +71,7 @@ private:
     void buildClocks();
     void connectControls(bool fromEnglish);
     void paintBackground();
+    void keepControlsWhole();
     void load();
     void answerChanged(const QString &typed);
     void setNextPictures(const QString &picture, const QString &disabledPicture);

@@ -37,8 +37,7 @@ void HistoryPanel::place(const MainLayout &layout)
     const QRect area(pt(layout.list.x()), pt(layout.list.y()), pt(layout.list.width()),
                      pt(layout.list.height()));
     m_list->setGeometry(area);
-    setColumnWidths(m_list, layout.historyColumns);
-    fitColumns(area.width());
+    fitColumns(area.width(), layout.historyColumns);
     if (m_chart)
         m_chart->setGeometry(area);
     // The switch sits at the right end of the title's row, over the list.
@@ -49,59 +48,63 @@ void HistoryPanel::place(const MainLayout &layout)
                                button.width(), button.height());
 }
 
-// Widens the columns whose texts would be cut (dates, times, points) to what
-// they need, taking the room from the columns that have more than they need,
-// so that the columns still end at the list's edge.
-void HistoryPanel::fitColumns(int viewWidth)
+// Gives each column what its texts need (dates, times, points, the headers)
+// and shares what is left of the list's width as the layout proportions it,
+// so that the columns end at the list's edge. In a list too narrow for all of
+// them, "Data" and "Risult.Prova" stay whole and the others share the rest.
+void HistoryPanel::fitColumns(int viewWidth, const QList<double> &proportions)
 {
+    constexpr int Columns = HistoryTable::ColumnCount;
+    constexpr std::array<bool, Columns> keepWhole = {true,  false, false, false, false,
+                                                     false, false, true,  false};
     const QFontMetrics metrics(m_list->font());
     const int margin = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
     // The widest texts each column shows in practice.
     const QString date = historyDateText(QDate(2028, 12, 28));
     const QString time = historyTimeText(QTime(23, 58, 58));
-    const std::array<QString, HistoryTable::ColumnCount> samples = {date,
-                                                                    time,
-                                                                    time,
-                                                                    QStringLiteral("32767"),
-                                                                    QStringLiteral("32767"),
-                                                                    QString(),
-                                                                    QStringLiteral("9999"),
-                                                                    QStringLiteral("-10000"),
-                                                                    QStringLiteral("9999")};
-    std::array<int, HistoryTable::ColumnCount> need{}, width{};
-    int total = 0;
-    for (int c = 0; c < HistoryTable::ColumnCount; ++c) {
-        need[size_t(c)] = std::max(m_list->header()->sectionSizeHint(c),
-                                   metrics.horizontalAdvance(samples[size_t(c)]) + margin);
-        width[size_t(c)] = m_list->columnWidth(c);
-        total += width[size_t(c)];
+    const std::array<QString, Columns> samples = {date,
+                                                  time,
+                                                  time,
+                                                  QStringLiteral("32767"),
+                                                  QStringLiteral("32767"),
+                                                  QString(),
+                                                  QStringLiteral("9999"),
+                                                  QStringLiteral("-10000"),
+                                                  QStringLiteral("9999")};
+    std::array<int, Columns> width{};
+    int needed = 0, neededByOthers = 0;
+    double shares = 0;
+    for (int c = 0; c < Columns; ++c) {
+        const size_t i = size_t(c);
+        width[i] = std::max(m_list->header()->sectionSizeHint(c),
+                            metrics.horizontalAdvance(samples[i]) + margin);
+        needed += width[i];
+        if (!keepWhole[i])
+            neededByOthers += width[i];
+        shares += c < proportions.size() ? std::max(0.0, proportions[c]) : 0;
     }
-    int missing = 0;
-    for (int c = 0; c < HistoryTable::ColumnCount; ++c)
-        missing += std::max(0, need[size_t(c)] - width[size_t(c)]);
-    if (missing == 0)
-        return;
-    int spare = 0;
-    for (int c = 0; c < HistoryTable::ColumnCount; ++c)
-        spare += std::max(0, width[size_t(c)] - need[size_t(c)]);
     // The room the list has for its columns, beside its frame and vertical scroll bar.
     const int room = viewWidth - 2 * m_list->frameWidth() -
                      m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
-    const int free = std::max(0, room - total);
-    // Taken from the columns with room to spare, in proportion to it.
-    const int take = std::min(spare, std::max(0, missing - free));
-    int taken = 0;
-    for (int c = 0; c < HistoryTable::ColumnCount; ++c) {
-        const int extra = width[size_t(c)] - need[size_t(c)];
-        if (extra > 0 && spare > 0) {
-            const int part = int((qint64(extra) * take + spare - 1) / spare);
-            const int cut = std::min({part, extra, take - taken});
-            width[size_t(c)] -= cut;
-            taken += cut;
+    if (needed <= room) {
+        const int spare = room - needed;
+        int given = 0;
+        for (int c = 0; c < Columns && shares > 0; ++c) {
+            const int part = c == Columns - 1 ? spare - given
+                                              : int(spare * std::max(0.0, proportions[c]) / shares);
+            width[size_t(c)] += part;
+            given += part;
         }
-        width[size_t(c)] = std::max(width[size_t(c)], need[size_t(c)]);
-        m_list->setColumnWidth(c, width[size_t(c)]);
+    } else if (neededByOthers > 0) {
+        const int left = std::max(0, room - (needed - neededByOthers));
+        for (int c = 0; c < Columns; ++c) {
+            if (!keepWhole[size_t(c)])
+                width[size_t(c)] =
+                    std::max(8, int(qint64(width[size_t(c)]) * left / neededByOthers));
+        }
     }
+    for (int c = 0; c < Columns; ++c)
+        m_list->setColumnWidth(c, width[size_t(c)]);
 }
 
 void HistoryPanel::open()

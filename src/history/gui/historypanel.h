@@ -34,7 +34,7 @@ public:
     void setChartShown(bool shown);
 
 private:
-    void fitColumns(int viewWidth);
+    void fitColumns(int viewWidth, const QList<double> &proportions);
     void showCurrentView();
     void updateChart();
 

@@ -1,5 +1,6 @@
 #include "benchdata.h"
 #include "benchsizes.h"
+#include "data/appstate.h"
 #include "history/historylog.h"
 #include "history/historyseries.h"
 #include "history/historytable.h"
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -113,6 +115,59 @@ static void HistoryTableLoad_floor(benchmark::State &state)
     readLines(state);
 }
 BENCHMARK(HistoryTableLoad_floor)->Apply(logSizes)->Unit(benchmark::kMicrosecond);
+
+// What showing the history view costs: the vocabulary's log loaded into the
+// view's model and the cells of one screenful asked for, as the list paints
+// them. Its goal: at most twice reading the log (HistoryView_floor), in time
+// and in memory held.
+static void HistoryView(benchmark::State &state)
+{
+    AppState app;
+    const QString log = historyPath(int(state.range(0)));
+    app.currentFilePath = log.left(log.size() - 4) + QStringLiteral(".eng");
+    double held = 0;
+    for (auto _ : state) {
+        const double before = heapBytesInUse();
+        HistoryTable table;
+        if (!table.load(app).isEmpty() || table.rowCount() != state.range(0))
+            state.SkipWithError("the generated log did not read whole");
+        for (int row = 0; row < std::min(table.rowCount(), 40); ++row) {
+            for (int column = 0; column < HistoryTable::ColumnCount; ++column)
+                benchmark::DoNotOptimize(table.data(table.index(row, column)));
+        }
+        held = heapBytesInUse() - before;
+        benchmark::DoNotOptimize(table.rowCount());
+    }
+    state.counters["MB held"] = held / 1e6;
+}
+BENCHMARK(HistoryView)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+static void HistoryView_floor(benchmark::State &state)
+{
+    readLines(state);
+}
+BENCHMARK(HistoryView_floor)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The chart's lines, made from the loaded model when the chart is shown, beside
+// reading the same records from the file (HistoryRecords/100000): the chart
+// costs no second reading of the log.
+static void HistoryChartRecords(benchmark::State &state)
+{
+    HistoryTable table;
+    if (!table.load(historyPath(int(state.range(0)))).isEmpty())
+        state.SkipWithError("the generated log did not read whole");
+    double held = 0;
+    for (auto _ : state) {
+        const double before = heapBytesInUse();
+        const QList<HistoryRecord> records = table.records();
+        held = heapBytesInUse() - before;
+        if (records.size() != state.range(0))
+            state.SkipWithError("the model lost lines");
+        benchmark::DoNotOptimize(records.constData());
+    }
+    state.counters["MB held"] = held / 1e6;
+}
+BENCHMARK(HistoryChartRecords)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The chart's data from a 100,000-line log once read: every line dated, placed
 // and gathered by day. Its goal: at most twice the time of reading the log

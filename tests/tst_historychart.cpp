@@ -4,6 +4,7 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QCheckBox>
+#include <QDateTimeAxis>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -149,6 +150,27 @@ private Q_SLOTS:
         QTest::mouseClick(w.child<QPushButton>("saveChartButton"), Qt::LeftButton);
         QVERIFY(w.desktop.boxes.isEmpty());
         QVERIFY(!QImage(path).isNull());
+    }
+
+    // In a narrow chart with long date labels ("28 Dec 2028 23:58"), only as
+    // many dates are placed under it as fit side by side.
+    void dateLabelsFitTheWidth()
+    {
+        QLocale::setDefault(QLocale::c());
+        Window w;
+        w.chart.setRecords(fewTests());
+        w.chart.resize(420, 300);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.chart));
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        const auto *axis =
+            qobject_cast<QDateTimeAxis *>(w.chart.chart()->axes(Qt::Horizontal).constFirst());
+        QVERIFY(axis->format().endsWith(QStringLiteral("HH:mm")));
+        const int label = QFontMetrics(axis->labelsFont())
+                              .horizontalAdvance(QLocale::c().toString(
+                                  QDateTime(QDate(2011, 10, 5), QTime(18, 30)), axis->format()));
+        QTRY_VERIFY(w.chart.chart()->plotArea().width() < 420);
+        QVERIFY(axis->tickCount() >= 2);
+        QVERIFY((axis->tickCount() - 1) * label <= w.chart.chart()->plotArea().width());
     }
 
     void longLogIsReduced()

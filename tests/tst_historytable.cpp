@@ -71,12 +71,14 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(t.load(path), QString());
         QCOMPARE(rows(t), expected);
-        // The same fields as the record reader gives.
+        // The same fields as the record reader gives, and as the table's
+        // records give the chart.
         const HistoryReadResult records = readHistoryFile(path);
         QCOMPARE(records.records.size(), expected.size());
         for (int r = 0; r < expected.size(); ++r)
             QCOMPARE(QStringList(records.records[r].begin(), records.records[r].end()),
                      expected[r]);
+        QVERIFY(t.records() == records.records);
         t.clear();
         QCOMPARE(t.rowCount(), 0);
     }

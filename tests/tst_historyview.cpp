@@ -1,18 +1,23 @@
 #include "app/gui/mainwindow.h"
 #include "data/vocabularyfile.h"
+#include "history/gui/historychart.h"
 #include "history/historylog.h"
 #include "mainwindowfixture.h"
 #include "quiz/gui/quizwindow.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QChart>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -56,6 +61,29 @@ class TestHistoryView : public QObject
     {
         f.intoEnglishAction->trigger();
         return testWindow(f);
+    }
+    // The switch between the list and the chart, and the chart once made.
+    static QPushButton *chartSwitch(Fixture &f)
+    {
+        return f.find<QPushButton>("historyChartSwitch");
+    }
+    static HistoryChart *chart(Fixture &f)
+    {
+        return f.window.findChild<HistoryChart *>(QStringLiteral("historyChart"));
+    }
+    static int chartPoints(Fixture &f)
+    {
+        for (QAbstractSeries *s : chart(f)->chart()->series()) {
+            if (s->name() == QStringLiteral("Punti"))
+                return int(qobject_cast<QLineSeries *>(s)->count());
+        }
+        return -1;
+    }
+    // The switch is clicked as a user does, in a window on the screen.
+    static bool showWindow(Fixture &f)
+    {
+        f.window.show();
+        return QTest::qWaitForWindowExposed(&f.window);
     }
     static void clickHistoryButton(Fixture &f)
     {
@@ -154,6 +182,122 @@ private Q_SLOTS:
             QDir::toNativeSeparators(m_dir.filePath("bloccato.log")) + ": "));
         QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Critical);
         QVERIFY(f.historyButton->isChecked());
+    }
+
+    // "Grafico" shows the chart of the loaded log in place of the list,
+    // "Tabella" the list again; the view opens again as it was left, and the
+    // chart follows the log and the current lesson choice.
+    void chartSwitchIsRemembered()
+    {
+        Fixture f;
+        QVERIFY(showWindow(f));
+        openVocabulary(f, QStringLiteral("grafico.eng"));
+        const QString log = m_dir.filePath(QStringLiteral("grafico.log"));
+        QVERIFY(appendHistoryLine(log, {"01/10/2011;09:00:00;09:10:00;3;1; 2;4;1040;1",
+                                        "02/10/2011;10:00:00;10:20:00;3;1; TUTTE;6;-15;0"}));
+        f.window.state().lessonFlags[2] = 2;
+        clickHistoryButton(f);
+        QCOMPARE(chartSwitch(f)->text(), QStringLiteral("Grafico"));
+        QVERIFY(!chartSwitch(f)->isHidden());
+        QVERIFY(!chart(f)); // made only when first shown
+
+        QTest::mouseClick(chartSwitch(f), Qt::LeftButton);
+        QVERIFY(chart(f));
+        QVERIFY(!chart(f)->isHidden());
+        QVERIFY(f.historyList->isHidden());
+        QCOMPARE(chartSwitch(f)->text(), QStringLiteral("Tabella"));
+        QCOMPARE(chartPoints(f), 2);
+        QCOMPARE(chart(f)->findChild<QRadioButton *>("currentLessonsButton")->text(),
+                 QStringLiteral("Lezioni scelte: 2"));
+        // The chart lies where the list lies.
+        QCOMPARE(chart(f)->geometry(), f.historyList->geometry());
+
+        // Hidden and shown again: still the chart, with the line added meanwhile.
+        clickHistoryButton(f);
+        QVERIFY(chartSwitch(f)->isHidden());
+        QVERIFY(chart(f)->isHidden());
+        QVERIFY(appendHistoryLine(log, {"03/10/2011;11:00:00;11:05:00;3;0; 2;7;1100;0"}));
+        clickHistoryButton(f);
+        QVERIFY(!chart(f)->isHidden());
+        QVERIFY(f.historyList->isHidden());
+        QCOMPARE(chartPoints(f), 3);
+        QCOMPARE(f.model()->rowCount(), 3);
+
+        QTest::mouseClick(chartSwitch(f), Qt::LeftButton);
+        QVERIFY(chart(f)->isHidden());
+        QVERIFY(!f.historyList->isHidden());
+        QCOMPARE(chartSwitch(f)->text(), QStringLiteral("Grafico"));
+        clickHistoryButton(f);
+        clickHistoryButton(f);
+        QVERIFY(!f.historyList->isHidden());
+        QVERIFY(chart(f)->isHidden());
+        QVERIFY(f.desktop.boxes.isEmpty());
+    }
+
+    // "Salva grafico..." asks in the vocabulary's folder and writes a PNG;
+    // a folder that cannot be written gives a box that names the file.
+    void chartExport()
+    {
+        Fixture f;
+        f.window.resize(900, 600);
+        QVERIFY(showWindow(f));
+        openVocabulary(f, QStringLiteral("esporta.eng"));
+        QVERIFY(appendHistoryLine(m_dir.filePath(QStringLiteral("esporta.log")),
+                                  {"01/10/2011;09:00:00;09:10:00;3;1; TUTTE;4;1040;1"}));
+        clickHistoryButton(f);
+        QTest::mouseClick(chartSwitch(f), Qt::LeftButton);
+        auto *save = chart(f)->findChild<QPushButton *>("saveChartButton");
+
+        const QString picture = m_dir.filePath(QStringLiteral("progressi"));
+        f.desktop.saveResults.enqueue(picture);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(f.desktop.saveDialogs.size(), 1);
+        QCOMPARE(QDir(f.desktop.saveDialogs[0].folder), QDir(m_dir.path()));
+        QFile png(picture + ".png");
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        QVERIFY(png.readAll().startsWith("\x89PNG\r\n"));
+        QVERIFY(f.desktop.boxes.isEmpty());
+
+        const QString blocked = m_dir.filePath(QStringLiteral("manca/progressi.png"));
+        f.desktop.saveResults.enqueue(blocked);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(f.desktop.boxes.size(), 1);
+        QVERIFY(f.desktop.boxes[0].text.startsWith(
+            "Impossibile salvare il grafico: " + QDir::toNativeSeparators(blocked) + ": "));
+        QCOMPARE(f.desktop.boxes[0].icon, DesktopInterface::Icon::Critical);
+    }
+
+    // An empty log: an empty list, and a chart that says there is nothing to show.
+    void emptyLogChart()
+    {
+        Fixture f;
+        QVERIFY(showWindow(f));
+        openVocabulary(f, QStringLiteral("vuoto.eng"));
+        clickHistoryButton(f);
+        QCOMPARE(f.model()->rowCount(), 0);
+        QTest::mouseClick(chartSwitch(f), Qt::LeftButton);
+        QCOMPARE(chartPoints(f), 0);
+        QCOMPARE(chart(f)->findChild<QLabel *>("reductionLabel")->text(),
+                 QStringLiteral("Nessuna prova da mostrare"));
+        QVERIFY(f.desktop.boxes.isEmpty());
+    }
+
+    // At the default size "Data" and "Risult.Prova" show their headers and
+    // their widest texts whole, and the columns end inside the list.
+    void columnsFitAtDefaultSize()
+    {
+        Fixture f;
+        QVERIFY(showWindow(f));
+        QCOMPARE(f.window.size(), QSize(632, 396));
+        openVocabulary(f, QStringLiteral("colonne.eng"));
+        clickHistoryButton(f);
+        const QFontMetrics metrics(f.historyList->font());
+        const QHeaderView *header = f.historyList->header();
+        for (int c : {0, 7})
+            QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
+        QVERIFY(header->sectionSize(0) > metrics.horizontalAdvance(QStringLiteral("28/12/2028")));
+        QVERIFY(header->sectionSize(7) > metrics.horizontalAdvance(QStringLiteral("-10000")));
+        QVERIFY(header->length() <= f.historyList->viewport()->width());
     }
 
     // "Azzera risultati": 1000 points, no answer done, the selection walked

@@ -82,6 +82,18 @@ QString HistoryTable::field(int row, int field) const
     return QStringView(m_text).sliced(start, qsizetype(next - start) - 1).toString();
 }
 
+QList<HistoryRecord> HistoryTable::records() const
+{
+    QList<HistoryRecord> out;
+    out.reserve(qsizetype(m_fieldStarts.size()));
+    for (int r = 0; r < int(m_fieldStarts.size()); ++r) {
+        HistoryRecord &record = out.emplace_back();
+        for (int f = 0; f < ColumnCount; ++f)
+            record[size_t(f)] = field(r, f);
+    }
+    return out;
+}
+
 int HistoryTable::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_fieldStarts.size());

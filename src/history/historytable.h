@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/historylog.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
@@ -32,6 +34,9 @@ public:
 
     // The text of one field; row and field count from 0.
     QString field(int row, int field) const;
+    // Every row as the nine texts of a record, oldest first: what the chart
+    // is drawn from, made only when it is asked for.
+    QList<HistoryRecord> records() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QDateTimeAxis>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -96,6 +97,7 @@ HistoryChart::HistoryChart(DesktopInterface &desktop, QWidget *parent)
     connect(m_allTestsButton, &QRadioButton::toggled, this, &HistoryChart::rebuild);
     connect(m_answersPerMinuteBox, &QCheckBox::toggled, this, &HistoryChart::draw);
     connect(m_saveButton, &QPushButton::clicked, this, &HistoryChart::saveChart);
+    connect(m_chart, &QChart::plotAreaChanged, this, &HistoryChart::fitTimeTicks);
     setCurrentLessons(m_currentLessons);
 }
 
@@ -210,8 +212,9 @@ void HistoryChart::draw()
         timeAxis->setFormat(last - first < 4 * day ? dateFormat + QStringLiteral(" HH:mm")
                                                    : dateFormat);
     }
-    timeAxis->setTickCount(7);
+    m_timeAxis = timeAxis;
     m_chart->addAxis(timeAxis, Qt::AlignBottom);
+    fitTimeTicks();
 
     QValueAxis *pointsAxis = valueAxis(QStringLiteral("Punti"), pointsRange);
     QValueAxis *countAxis = valueAxis(QStringLiteral("Voci"), countRange);
@@ -248,6 +251,21 @@ void HistoryChart::draw()
         attach(rate, rateAxis);
         rateAxis->setLinePenColor(rate->color());
     }
+}
+
+// As many dates under the chart as fit side by side, so that none is cut
+// short in a small window or with a long date format.
+void HistoryChart::fitTimeTicks()
+{
+    if (!m_timeAxis)
+        return;
+    const QString widest = m_chart->locale().toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)),
+                                                      m_timeAxis->format());
+    const int labelWidth = QFontMetrics(m_timeAxis->labelsFont()).horizontalAdvance(widest) + 16;
+    // Before the first layout the plot area is not known yet: the view less the value axes.
+    const qreal plotWidth = m_chart->plotArea().width() > 0 ? m_chart->plotArea().width()
+                                                            : qreal(m_view->width() - 120);
+    m_timeAxis->setTickCount(std::clamp(int(plotWidth / labelWidth) + 1, 2, 7));
 }
 
 void HistoryChart::showToolTip(QPointF point, bool entering)

@@ -11,6 +11,7 @@ class DesktopInterface;
 class QChart;
 class QChartView;
 class QCheckBox;
+class QDateTimeAxis;
 class QLabel;
 class QLineSeries;
 class QPushButton;
@@ -47,6 +48,7 @@ public Q_SLOTS:
 private:
     void rebuild();
     void draw();
+    void fitTimeTicks();
     QLineSeries *addLine(const QString &name, QColor color, bool markers);
     void showToolTip(QPointF point, bool entering);
     QByteArray pngBytes() const;
@@ -65,6 +67,7 @@ private:
     QPushButton *m_saveButton;
     QChart *m_chart;
     QChartView *m_view;
+    QDateTimeAxis *m_timeAxis = nullptr;
     QLabel *m_reductionLabel;
     QLabel *m_unreadableLabel;
 };

@@ -162,8 +162,9 @@ private Q_SLOTS:
                 if (a->isSeparator())
                     continue;
                 const QChar letter = letterOf(a->text());
-                QVERIFY2(!letter.isNull(), qPrintable(where + u": " + a->text()));
-                QVERIFY2(!seen.contains(letter), qPrintable(where + u": " + a->text()));
+                QVERIFY2(!letter.isNull(), qPrintable(where + QStringLiteral(": ") + a->text()));
+                QVERIFY2(!seen.contains(letter),
+                         qPrintable(where + QStringLiteral(": ") + a->text()));
                 seen.insert(letter);
             }
         };
@@ -290,9 +291,9 @@ private Q_SLOTS:
         f.desktop.saveResults.enqueue(saved);
         f.exitAction->trigger();
         QVERIFY(f.window.isEnding());
-        QCOMPARE(boxTexts(f), unsaved ? QStringList{QStringLiteral(
-                                            "Salvare il file e l'esito delle prove ?")}
-                                      : QStringList());
+        QCOMPARE(boxTexts(f),
+                 unsaved ? QStringList{QStringLiteral("Salvare il file e l'esito delle prove ?")}
+                         : QStringList());
         QCOMPARE(f.desktop.saveDialogs.size(), unsaved ? 2 : 1);
 
         // What the file holds now is what the window held.

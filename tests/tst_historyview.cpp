@@ -86,7 +86,8 @@ private Q_SLOTS:
 
         QCOMPARE(Fixture::caption(f.historyAction), QStringLiteral("Storia delle prove"));
         clickHistoryButton(f);
-        QCOMPARE(Fixture::caption(f.historyAction), QStringLiteral("Nascondi la storia delle prove"));
+        QCOMPARE(Fixture::caption(f.historyAction),
+                 QStringLiteral("Nascondi la storia delle prove"));
         QVERIFY(f.historyButton->isChecked());
         QVERIFY(!f.historyList->isHidden());
         QVERIFY(f.background->isHidden());

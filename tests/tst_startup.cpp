@@ -66,8 +66,8 @@ private Q_SLOTS:
             << QStringList{program, QStringLiteral("a.eng"), QStringLiteral("b.tsv"),
                            QStringLiteral("--converti")}
             << O::Convert << QStringLiteral("a.eng -> b.tsv") << QStringList();
-        const QStringList twoFiles{QStringLiteral("parolario: --converti vuole due file: IN e OUT."),
-                                   description};
+        const QStringList twoFiles{
+            QStringLiteral("parolario: --converti vuole due file: IN e OUT."), description};
         QTest::newRow("--converti with one file")
             << QStringList{program, QStringLiteral("--converti"), QStringLiteral("a.csv")}
             << O::Error << QString() << twoFiles;

@@ -27,6 +27,6 @@ struct CommandLine
 };
 
 // Reads the arguments of the program (the first one is the program itself):
-// `parolario [FILE]`, `parolario --converti IN OUT`, -h/--help and -v/--version. The texts come from the
-// application's name and version and from the translators installed.
+// `parolario [FILE]`, `parolario --converti IN OUT`, -h/--help and -v/--version. The texts come
+// from the application's name and version and from the translators installed.
 CommandLine parseCommandLine(const QStringList &arguments);

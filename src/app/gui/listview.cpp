@@ -13,8 +13,7 @@ class EnterKeyFilter : public QObject
 public:
     EnterKeyFilter(QTreeView *view, std::function<void(const QModelIndex &)> run)
         : QObject(view), m_view(view), m_run(std::move(run))
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -175,12 +175,16 @@ void MainWindow::buildMenus()
     addCommand(file, Open, QStringLiteral("menuApri"), QStringLiteral("&Apri"),
                &MainWindow::openVocabulary)
         ->setShortcut(QKeySequence::Open);
-    addCommand(file, Save, QStringLiteral("menuSalva"), QStringLiteral("&Salva"),
-               [this] { save(); })
-        ->setShortcut(QKeySequence::Save);
+    addCommand(file, Save, QStringLiteral("menuSalva"), QStringLiteral("&Salva"), [this] {
+        save();
+    })->setShortcut(QKeySequence::Save);
+    // Some desktops' key schemes (and Qt's own fallback) bind nothing to Quit.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty())
+        quitKeys = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
     addCommand(file, Exit, QStringLiteral("menuFine"), QStringLiteral("&Esci"),
                &MainWindow::exitProgram)
-        ->setShortcut(QKeySequence::Quit);
+        ->setShortcuts(quitKeys);
 
     QMenu *view = addMenu(Menu::View, QStringLiteral("menuView"), QStringLiteral("&Visualizza"));
     addCommand(view, Read, QStringLiteral("menuLeggi"), QString(), &MainWindow::toggleReading);
@@ -532,7 +536,7 @@ MainWindow::SaveOutcome MainWindow::save(SaveStep step)
 {
     // Changes not yet saved keep Save usable for Exit, even where the mode
     // disables the command itself.
-    if (!m_saveOffered && !m_unsaved)
+    if (!m_saveOffered && !hasUnsavedChanges())
         return SaveOutcome::Disabled;
     m_rules->hide();
     if (step == SaveStep::SkipWriting)
@@ -566,7 +570,7 @@ MainWindow::SaveOutcome MainWindow::save(SaveStep step)
 void MainWindow::exitProgram()
 {
     bool failed = false;
-    const auto saveWanted = [this] { return m_saveOffered || m_unsaved; };
+    const auto saveWanted = [this] { return m_saveOffered || hasUnsavedChanges(); };
     if (saveWanted()) {
         const auto answer =
             m_desktop.message(QStringLiteral("Salvare il file e l'esito delle prove ?"),
@@ -574,7 +578,9 @@ void MainWindow::exitProgram()
         if (answer == DesktopInterface::Answer::Yes)
             failed = save() == SaveOutcome::Failed;
         else {
+            // "No" lets the changes and the kept test results go.
             m_unsaved = false;
+            m_state.pendingHistoryLines.clear();
             setSaveOffered(false);
         }
     }

@@ -85,8 +85,9 @@ public:
     // Opens the vocabulary named on the command line as "Apri" opens a chosen
     // file; a file that cannot be read leaves the window in its start state.
     void openVocabularyFile(const QString &path);
-    // The table or its language changed since the vocabulary was last opened or saved.
-    bool hasUnsavedChanges() const { return m_unsaved; }
+    // The table or its language changed since the vocabulary was last opened or
+    // saved, or test results wait for the vocabulary's first save.
+    bool hasUnsavedChanges() const { return m_unsaved || !m_state.pendingHistoryLines.isEmpty(); }
 
 Q_SIGNALS:
     // A vocabulary was created or opened (the table may have new rows).

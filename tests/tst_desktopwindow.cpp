@@ -303,6 +303,28 @@ private Q_SLOTS:
         QCOMPARE(read.contents.countryCode.value_or(-1), int(f.window.state().countryCode));
     }
 
+    // Results of tests on a vocabulary that has no file yet wait for its first
+    // save: Exit offers it even from the history view, and the save writes them.
+    void exitOffersKeptTestResults()
+    {
+        Fixture f;
+        f.window.show();
+        f.newAction->trigger();
+        f.editAction->trigger(); // back to the vocabulary, Save still offered
+        f.window.state().pendingHistoryLines << QStringLiteral("riga della prova");
+        f.historyAction->trigger();
+        QVERIFY(!f.saveAction->isEnabled());
+        const QString saved = m_dir.filePath(QStringLiteral("nuovo.eng"));
+        f.desktop.answers.enqueue(Answer::Yes);
+        f.desktop.saveResults.enqueue(saved);
+        f.exitAction->trigger();
+        QVERIFY(f.window.isEnding());
+        QCOMPARE(f.desktop.boxes.size(), 1);
+        QCOMPARE(f.desktop.saveDialogs.size(), 1);
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(f.window.state().pendingHistoryLines.isEmpty());
+    }
+
     // "No" at Exit lets the changes go without a second question.
     void exitNoDropsUnsavedWork()
     {

@@ -15,8 +15,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                            QStringLiteral("Mostra la versione ed esce."));
     const QCommandLineOption convertOption(
         QStringLiteral("converti"),
-        QStringLiteral("Converte il file IN nel file OUT (formati scelti dall'estensione, "
-                       "per esempio .eng, .csv, .tsv) ed esce, senza finestre."));
+        QStringLiteral("--converti IN OUT: converte il file IN nel file OUT (formati scelti "
+                       "dall'estensione, per esempio .eng, .csv, .tsv) ed esce, senza finestre."));
     parser.addOption(helpOption);
     parser.addOption(versionOption);
     parser.addOption(convertOption);

@@ -92,7 +92,7 @@ private Q_SLOTS:
         Fixture f(vocabulary());
         QVERIFY(f.enabledCommands().contains(u"menuDettato"_s));
         QVERIFY(f.dictationButton->isEnabled());
-        QCOMPARE(f.dictationAction->text(), u"Dettato (ascolta e scrivi)"_s);
+        QCOMPARE(MainWindowFixture::caption(f.dictationAction), u"Dettato (ascolta e scrivi)"_s);
         const QList<QAction *> bar = f.find<QToolBar>("BottBar")->actions();
         QCOMPARE(bar.indexOf(f.dictationAction), bar.indexOf(f.fromEnglishAction) + 1);
 

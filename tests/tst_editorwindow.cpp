@@ -86,7 +86,7 @@ private Q_SLOTS:
         const int closedHeight = f.vocabularyList->height();
         f.openEditor();
 
-        QCOMPARE(f.editAction->text(), QStringLiteral("Chiudi aggiornamento"));
+        QCOMPARE(Fixture::caption(f.editAction), QStringLiteral("Chiudi aggiornamento"));
         QVERIFY(f.editButton->isChecked());
         QCOMPARE(f.rowCount->text(), QStringLiteral("Totale voci = 4"));
         QCOMPARE(f.listTitle->text(), QStringLiteral("Lista vocaboli - Tutte le lezioni"));
@@ -119,7 +119,7 @@ private Q_SLOTS:
         f.saveTo(m_dir.filePath(QStringLiteral("copia.eng")));
         QVERIFY(!f.saveAction->isEnabled());
         f.editAction->trigger();
-        QCOMPARE(f.editAction->text(), QStringLiteral("Aggiorna vocaboli"));
+        QCOMPARE(Fixture::caption(f.editAction), QStringLiteral("Aggiorna vocaboli"));
         QVERIFY(!f.editButton->isChecked());
         QVERIFY(f.saveAction->isEnabled());
         QVERIFY(f.background->isVisible());

@@ -112,9 +112,10 @@ private Q_SLOTS:
                                         "02/10/11;10:00:00;10:20:00;3;1; 2;6;-15;0"}));
         QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
 
-        QCOMPARE(f.historyAction->text(), QStringLiteral("Storia delle prove"));
+        QCOMPARE(Fixture::caption(f.historyAction), QStringLiteral("Storia delle prove"));
         clickHistoryButton(f);
-        QCOMPARE(f.historyAction->text(), QStringLiteral("Nascondi la storia delle prove"));
+        QCOMPARE(Fixture::caption(f.historyAction),
+                 QStringLiteral("Nascondi la storia delle prove"));
         QVERIFY(f.historyButton->isChecked());
         QVERIFY(!f.historyList->isHidden());
         QVERIFY(f.background->isHidden());
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(f.row(1)[7], QStringLiteral("-15"));
 
         f.historyAction->trigger();
-        QCOMPARE(f.historyAction->text(), QStringLiteral("Storia delle prove"));
+        QCOMPARE(Fixture::caption(f.historyAction), QStringLiteral("Storia delle prove"));
         QVERIFY(!f.historyButton->isChecked());
         QVERIFY(f.historyList->isHidden());
         QVERIFY(f.listTitle->isHidden());

@@ -151,8 +151,8 @@ private Q_SLOTS:
         MainWindowFixture f;
         auto *importAction = f.find<QAction>("menuImporta");
         auto *exportAction = f.find<QAction>("menuEsporta");
-        QCOMPARE(importAction->text(), QStringLiteral("Importa..."));
-        QCOMPARE(exportAction->text(), QStringLiteral("Esporta..."));
+        QCOMPARE(MainWindowFixture::caption(importAction), QStringLiteral("Importa..."));
+        QCOMPARE(MainWindowFixture::caption(exportAction), QStringLiteral("Esporta..."));
         QVERIFY(!importAction->isEnabled() && !exportAction->isEnabled());
         f.open(m_file);
         QVERIFY(importAction->isEnabled() && exportAction->isEnabled());

@@ -318,12 +318,12 @@ private Q_SLOTS:
         Fixture f;
         openFixture(f);
         f.listenButton->click(); // listening view
-        QCOMPARE(f.listenAction->text(), QStringLiteral("Chiudi ascolto"));
+        QCOMPARE(Fixture::caption(f.listenAction), QStringLiteral("Chiudi ascolto"));
         f.newAction->trigger();
-        QCOMPARE(f.listenAction->text(), QStringLiteral("Mostra per l'ascolto"));
+        QCOMPARE(Fixture::caption(f.listenAction), QStringLiteral("Mostra per l'ascolto"));
         QVERIFY(!f.listenButton->isChecked());
         // The editor is open on the table, and a row click loads the row.
-        QCOMPARE(f.editAction->text(), QStringLiteral("Chiudi aggiornamento"));
+        QCOMPARE(Fixture::caption(f.editAction), QStringLiteral("Chiudi aggiornamento"));
         QVERIFY(f.editButton->isChecked());
         f.desktop.answers.clear();
         Fixture::clickRow(f.vocabularyList, 2);

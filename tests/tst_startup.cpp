@@ -25,7 +25,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<CommandLine::Outcome>("outcome");
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("file"); // for --converti: "IN -> OUT"
         QTest::addColumn<QStringList>("textHolds");
 
         using O = CommandLine::Outcome;
@@ -42,7 +42,8 @@ private Q_SLOTS:
         QTest::newRow("--help") << QStringList{program, QStringLiteral("--help")} << O::Help
                                 << QString()
                                 << QStringList{description, QStringLiteral("--version"),
-                                               QStringLiteral("[FILE]")};
+                                               QStringLiteral("[FILE]"),
+                                               QStringLiteral("--converti")};
         QTest::newRow("-h wins over a file")
             << QStringList{program, QStringLiteral("a.eng"), QStringLiteral("-h")} << O::Help
             << QString() << QStringList{description};
@@ -50,12 +51,30 @@ private Q_SLOTS:
             << QStringList{program, QStringLiteral("--version")} << O::Version << QString()
             << QStringList{QStringLiteral("Parolario 8.0\n")};
         QTest::newRow("unknown option: the error, then the help")
-            << QStringList{program, QStringLiteral("--converti"), QStringLiteral("a.eng")}
+            << QStringList{program, QStringLiteral("--sconosciuta"), QStringLiteral("a.eng")}
             << O::Error << QString()
-            << QStringList{QStringLiteral("parolario: "), QStringLiteral("converti"), description};
+            << QStringList{QStringLiteral("parolario: "), QStringLiteral("sconosciuta"),
+                           description};
         QTest::newRow("an unknown option spoils --help")
             << QStringList{program, QStringLiteral("--help"), QStringLiteral("-x")} << O::Error
             << QString() << QStringList{QStringLiteral("parolario: "), QStringLiteral("'x'")};
+        QTest::newRow("--converti IN OUT")
+            << QStringList{program, QStringLiteral("--converti"), QStringLiteral("a.csv"),
+                           QStringLiteral("b.eng")}
+            << O::Convert << QStringLiteral("a.csv -> b.eng") << QStringList();
+        QTest::newRow("--converti after its files")
+            << QStringList{program, QStringLiteral("a.eng"), QStringLiteral("b.tsv"),
+                           QStringLiteral("--converti")}
+            << O::Convert << QStringLiteral("a.eng -> b.tsv") << QStringList();
+        const QStringList twoFiles{
+            QStringLiteral("parolario: --converti vuole due file: IN e OUT."), description};
+        QTest::newRow("--converti with one file")
+            << QStringList{program, QStringLiteral("--converti"), QStringLiteral("a.csv")}
+            << O::Error << QString() << twoFiles;
+        QTest::newRow("--converti with three files: not the one-vocabulary error")
+            << QStringList{program, QStringLiteral("--converti"), QStringLiteral("a.csv"),
+                           QStringLiteral("b.eng"), QStringLiteral("c.eng")}
+            << O::Error << QString() << twoFiles;
         QTest::newRow("two vocabularies")
             << QStringList{program, QStringLiteral("a.eng"), QStringLiteral("b.eng")} << O::Error
             << QString()
@@ -73,7 +92,10 @@ private Q_SLOTS:
 
         const CommandLine commandLine = parseCommandLine(arguments);
         QCOMPARE(commandLine.outcome, outcome);
-        QCOMPARE(commandLine.vocabularyFile, file);
+        QCOMPARE(outcome == CommandLine::Outcome::Convert
+                     ? commandLine.convertInput + QStringLiteral(" -> ") + commandLine.convertOutput
+                     : commandLine.vocabularyFile,
+                 file);
         QCOMPARE(commandLine.exitStatus(), outcome == CommandLine::Outcome::Error ? 1 : 0);
         for (const QString &part : textHolds)
             QVERIFY2(commandLine.text.contains(part), qPrintable(commandLine.text));

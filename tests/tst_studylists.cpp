@@ -91,10 +91,10 @@ private Q_SLOTS:
         QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
         QAction *item = listening ? f.listenAction : f.readAction;
         QToolButton *button = f.viewButton(listening);
-        const QString openCaption = item->text();
+        const QString openCaption = Fixture::caption(item);
 
         button->click();
-        QCOMPARE(item->text(), closeCaption);
+        QCOMPARE(Fixture::caption(item), closeCaption);
         QVERIFY(button->isChecked());
         QCOMPARE(f.enabledCommands(), whileOpen);
         QCOMPARE(f.rowCount->text(), countText);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         if (listening)
             f.saveTo(m_dir.filePath(QStringLiteral("ascolto.eng")));
         item->trigger();
-        QCOMPARE(item->text(), openCaption);
+        QCOMPARE(Fixture::caption(item), openCaption);
         QVERIFY(!button->isChecked());
         QStringList after = Fixture::vocabularyCommands();
         if (!saveAfterClose)

@@ -13,8 +13,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                         QStringLiteral("Mostra questo aiuto ed esce."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Mostra la versione ed esce."));
+    const QCommandLineOption convertOption(
+        QStringLiteral("converti"),
+        QStringLiteral("--converti IN OUT: converte il file IN nel file OUT (formati scelti "
+                       "dall'estensione, per esempio .eng, .csv, .tsv) ed esce, senza finestre."));
     parser.addOption(helpOption);
     parser.addOption(versionOption);
+    parser.addOption(convertOption);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Il vocabolario (.eng) da aprire all'avvio."),
                                  QStringLiteral("[FILE]"));
@@ -37,6 +42,15 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.outcome = CommandLine::Outcome::Version;
         result.text = QCoreApplication::applicationName() + u' ' +
                       QCoreApplication::applicationVersion() + u'\n';
+    } else if (parser.isSet(convertOption)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 2) {
+            fail(QStringLiteral("--converti vuole due file: IN e OUT."));
+        } else {
+            result.outcome = CommandLine::Outcome::Convert;
+            result.convertInput = files.at(0);
+            result.convertOutput = files.at(1);
+        }
     } else if (parser.positionalArguments().size() > 1) {
         fail(QStringLiteral("Si può aprire un solo vocabolario alla volta."));
     } else if (!parser.positionalArguments().isEmpty()) {

@@ -33,6 +33,7 @@ public:
     // when there is no audio device or no such file.
     virtual void playWave(const QString &bareName) = 0;
     virtual void beep() = 0;
+    // Hands an address to the desktop's browser; false when there is none to take it.
     virtual bool openUrl(const QUrl &url) = 0;
 
     virtual QDateTime now() const = 0;

@@ -36,6 +36,7 @@ public:
     QStringList wavesPlayed;
     int beeps = 0;
     QList<QUrl> urlsOpened;
+    bool urlsOpen = true; // false: no browser or desktop shell to open an address
     QDateTime clock = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
     QQueue<int> randoms; // empty: 0
 
@@ -49,7 +50,7 @@ public:
     bool openUrl(const QUrl &url) override
     {
         urlsOpened.append(url);
-        return true;
+        return urlsOpen;
     }
     QDateTime now() const override { return clock; }
     int randomBounded(int bound) override;

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
@@ -19,6 +20,16 @@ QStringList MainWindowFixture::enabledCommands() const
                 names << command->objectName();
     }
     return names;
+}
+
+QString MainWindowFixture::caption(QAction *command)
+{
+    auto *menu = qobject_cast<QMenu *>(command->parent());
+    QAccessibleInterface *list = menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+    for (int i = 0; list && i < list->childCount(); ++i)
+        if (QAccessibleInterface *item = list->child(i); item && item->object() == command)
+            return item->text(QAccessible::Name);
+    return {};
 }
 
 void MainWindowFixture::saveTo(const QString &path)

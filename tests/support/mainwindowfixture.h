@@ -84,6 +84,10 @@ struct MainWindowFixture
 
     // The names of the menus and commands that are enabled now, in menu order.
     QStringList enabledCommands() const;
+    // What a screen reader calls a command of a menu (the caption without its
+    // underlined-letter mark); empty when the command is in no menu.
+    static QString caption(QAction *command);
+
     // A list of names written with blanks between them.
     static QStringList names(const char *blankSeparated)
     {

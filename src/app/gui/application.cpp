@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/splash.h"
+#include "exchange/exchange.h"
 #include "platform/gui/qtdesktop.h"
 #include "speech/gui/qtspeech.h"
 
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTextStream>
 #include <QTranslator>
 
 #include <cstdio>
@@ -50,9 +52,14 @@ CommandLine readCommandLine(QCoreApplication &app)
     return parseCommandLine(QCoreApplication::arguments());
 }
 
-// Prints the help, the version or the error of the command line; returns the exit status.
+// Prints the help, the version or the error of the command line, or converts
+// the two files it names; returns the exit status.
 int answerCommandLine(const CommandLine &commandLine)
 {
+    if (commandLine.outcome == CommandLine::Outcome::Convert) {
+        QTextStream err(stderr);
+        return convertVocabularyFiles(commandLine.convertInput, commandLine.convertOutput, err);
+    }
     const QByteArray text = commandLine.text.toLocal8Bit();
     std::fputs(text.constData(),
                commandLine.outcome == CommandLine::Outcome::Error ? stderr : stdout);
@@ -66,7 +73,7 @@ int runParolario(int argc, char *argv[])
     Q_INIT_RESOURCE(parolario);
 
     // Without a display Qt would abort with a long message; say it in one
-    // sentence. The help and the version need no display.
+    // sentence. The help, the version and a conversion need no display.
     if (!displayAvailable()) {
         QCoreApplication app(argc, argv);
         const CommandLine commandLine = readCommandLine(app);
@@ -102,6 +109,9 @@ int runParolario(int argc, char *argv[])
         });
         window->show();
         splash->close();
+        // A vocabulary named on the command line opens as "Apri" would open it.
+        if (!commandLine.vocabularyFile.isEmpty())
+            window->openVocabularyFile(commandLine.vocabularyFile);
     });
     splash->show();
     return QApplication::exec();

@@ -3,7 +3,35 @@
 #include "app/gui/units.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTreeView>
+
+namespace {
+// Catches Enter and Return on a list before the list would only report them.
+class EnterKeyFilter : public QObject
+{
+public:
+    EnterKeyFilter(QTreeView *view, std::function<void(const QModelIndex &)> run)
+        : QObject(view), m_view(view), m_run(std::move(run))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_view || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_run(m_view->currentIndex());
+        return true;
+    }
+
+private:
+    QTreeView *m_view;
+    std::function<void(const QModelIndex &)> m_run;
+};
+} // namespace
 
 QTreeView *makeListView(const QString &name, QWidget *parent)
 {
@@ -22,6 +50,11 @@ QTreeView *makeListView(const QString &name, QWidget *parent)
     view->header()->setSectionsMovable(false);
     view->hide();
     return view;
+}
+
+void onEnterKey(QTreeView *view, std::function<void(const QModelIndex &)> run)
+{
+    view->installEventFilter(new EnterKeyFilter(view, std::move(run)));
 }
 
 void setColumnWidths(QTreeView *view, const QList<double> &points)

@@ -89,11 +89,11 @@ struct Toggle
     QString closeCaption;
 };
 const Toggle toggles[] = {
-    {Read, QStringLiteral("Mostra per lettura"), QStringLiteral("Chiudi lettura")},
-    {Listen, QStringLiteral("Mostra per l'ascolto"), QStringLiteral("Chiudi ascolto")},
-    {Edit, QStringLiteral("Aggiorna vocaboli"), QStringLiteral("Chiudi aggiornamento")},
-    {History, QStringLiteral("Storia delle prove"),
-     QStringLiteral("Nascondi la storia delle prove")},
+    {Read, QStringLiteral("Mostra per &lettura"), QStringLiteral("Chiudi &lettura")},
+    {Listen, QStringLiteral("Mostra per l'&ascolto"), QStringLiteral("Chiudi &ascolto")},
+    {Edit, QStringLiteral("&Aggiorna vocaboli"), QStringLiteral("Chiudi &aggiornamento")},
+    {History, QStringLiteral("&Storia delle prove"),
+     QStringLiteral("Na&scondi la storia delle prove")},
 };
 
 const QStringList openFilters = {QStringLiteral("Files eng (*.eng)")};
@@ -120,6 +120,11 @@ MainWindow::MainWindow(DesktopInterface &desktop, SpeechOutput &speech, QWidget 
     const auto forgetPending = [this] { m_state.pendingRow = 0; };
     connect(&m_table, &QAbstractItemModel::rowsRemoved, this, forgetPending);
     connect(&m_table, &QAbstractItemModel::layoutChanged, this, forgetPending);
+    // Any change of the rows, their marks or their order is work to save.
+    connect(&m_table, &QAbstractItemModel::dataChanged, this, &MainWindow::markUnsaved);
+    connect(&m_table, &QAbstractItemModel::rowsInserted, this, &MainWindow::markUnsaved);
+    connect(&m_table, &QAbstractItemModel::rowsRemoved, this, &MainWindow::markUnsaved);
+    connect(&m_table, &QAbstractItemModel::layoutChanged, this, &MainWindow::markUnsaved);
 
     buildMenus();
     buildClientArea();
@@ -162,39 +167,49 @@ QAction *MainWindow::addCommand(QMenu *menu, Command command, const QString &nam
 
 void MainWindow::buildMenus()
 {
-    QMenu *file = addMenu(Menu::File, QStringLiteral("menuFile"), QStringLiteral("File"));
-    addCommand(file, New, QStringLiteral("menuNuovo"), QStringLiteral("Nuovo"),
-               &MainWindow::newVocabulary);
-    addCommand(file, Open, QStringLiteral("menuApri"), QStringLiteral("Apri"),
-               &MainWindow::openVocabulary);
-    addCommand(file, Save, QStringLiteral("menuSalva"), QStringLiteral("Salva"),
-               [this] { save(); });
-    addCommand(file, Import, QStringLiteral("menuImporta"), QStringLiteral("Importa..."),
+    // The underlined letters: on the menu bar F V M P O A; in File, I and P
+    // are kept for "Importa..." and "Esporta...".
+    QMenu *file = addMenu(Menu::File, QStringLiteral("menuFile"), QStringLiteral("&File"));
+    addCommand(file, New, QStringLiteral("menuNuovo"), QStringLiteral("&Nuovo"),
+               &MainWindow::newVocabulary)
+        ->setShortcut(QKeySequence::New);
+    addCommand(file, Open, QStringLiteral("menuApri"), QStringLiteral("&Apri"),
+               &MainWindow::openVocabulary)
+        ->setShortcut(QKeySequence::Open);
+    addCommand(file, Save, QStringLiteral("menuSalva"), QStringLiteral("&Salva"), [this] {
+        save();
+    })->setShortcut(QKeySequence::Save);
+    // Some desktops' key schemes (and Qt's own fallback) bind nothing to Quit.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty())
+        quitKeys = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    addCommand(file, Import, QStringLiteral("menuImporta"), QStringLiteral("&Importa..."),
                &MainWindow::importWords);
-    addCommand(file, Export, QStringLiteral("menuEsporta"), QStringLiteral("Esporta..."),
+    addCommand(file, Export, QStringLiteral("menuEsporta"), QStringLiteral("Es&porta..."),
                &MainWindow::exportWords);
-    addCommand(file, Exit, QStringLiteral("menuFine"), QStringLiteral("Esci"),
-               &MainWindow::exitProgram);
+    addCommand(file, Exit, QStringLiteral("menuFine"), QStringLiteral("&Esci"),
+               &MainWindow::exitProgram)
+        ->setShortcuts(quitKeys);
 
-    QMenu *view = addMenu(Menu::View, QStringLiteral("menuView"), QStringLiteral("Visualizza"));
+    QMenu *view = addMenu(Menu::View, QStringLiteral("menuView"), QStringLiteral("&Visualizza"));
     addCommand(view, Read, QStringLiteral("menuLeggi"), QString(), &MainWindow::toggleReading);
     addCommand(view, Listen, QStringLiteral("menuAscolta"), QString(),
                &MainWindow::toggleListening);
 
-    QMenu *edit = addMenu(Menu::Edit, QStringLiteral("menuEdit"), QStringLiteral("Modifica"));
+    QMenu *edit = addMenu(Menu::Edit, QStringLiteral("menuEdit"), QStringLiteral("&Modifica"));
     addCommand(edit, Edit, QStringLiteral("menuAggiorna"), QString(), &MainWindow::toggleEditor);
 
-    QMenu *test = addMenu(Menu::Test, QStringLiteral("menuTest"), QStringLiteral("Prova"));
+    QMenu *test = addMenu(Menu::Test, QStringLiteral("menuTest"), QStringLiteral("&Prova"));
     addCommand(test, IntoEnglish, QStringLiteral("menuToEng"),
-               QStringLiteral("Mia lingua -> Inglese"),
+               QStringLiteral("&Mia lingua -> Inglese"),
                [this] { startQuiz(TestDirection::IntoEnglish); });
     addCommand(test, FromEnglish, QStringLiteral("menuToMine"),
-               QStringLiteral("Inglese -> Mia lingua"),
+               QStringLiteral("&Inglese -> Mia lingua"),
                [this] { startQuiz(TestDirection::FromEnglish); });
     addCommand(test, Dictation, QStringLiteral("menuDettato"),
-               QStringLiteral("Dettato (ascolta e scrivi)"),
+               QStringLiteral("&Dettato (ascolta e scrivi)"),
                [this] { startQuiz(TestDirection::Dictation); });
-    addCommand(test, ResetScore, QStringLiteral("menuScore"), QStringLiteral("Azzera risultati"),
+    addCommand(test, ResetScore, QStringLiteral("menuScore"), QStringLiteral("A&zzera risultati"),
                &MainWindow::resetScore);
     test->addSeparator()->setObjectName(QStringLiteral("spTest1"));
     addCommand(test, History, QStringLiteral("menuStoria"), QString(), &MainWindow::toggleHistory);
@@ -208,25 +223,24 @@ void MainWindow::buildMenus()
 void MainWindow::buildOptionsAndHelpMenus()
 {
     QMenu *options =
-        addMenu(Menu::Options, QStringLiteral("menuOptions"), QStringLiteral("Opzioni"));
-    addCommand(options, Lessons, QStringLiteral("menuLezioni"), QStringLiteral("Scelta lezioni"),
+        addMenu(Menu::Options, QStringLiteral("menuOptions"), QStringLiteral("&Opzioni"));
+    addCommand(options, Lessons, QStringLiteral("menuLezioni"), QStringLiteral("Scelta &lezioni"),
                &MainWindow::chooseLessons)
         ->setShortcut(QKeySequence(Qt::Key_F2));
-    addCommand(options, Language, QStringLiteral("menuCountry"), QStringLiteral("Scelta nazione"),
+    addCommand(options, Language, QStringLiteral("menuCountry"), QStringLiteral("Scelta &nazione"),
                &MainWindow::chooseLanguage);
-    addCommand(options, Sounds, QStringLiteral("menuSuoni"), QStringLiteral("Si/No suoni"),
+    addCommand(options, Sounds, QStringLiteral("menuSuoni"), QStringLiteral("Si/No &suoni"),
                &MainWindow::toggleSounds)
         ->setCheckable(true);
 
-    QMenu *help = addMenu(Menu::Help, QStringLiteral("menuHelp"), QStringLiteral("Aiuto"));
+    QMenu *help = addMenu(Menu::Help, QStringLiteral("menuHelp"), QStringLiteral("&Aiuto"));
     addCommand(help, Instructions, QStringLiteral("menuIstruzioni"),
-               QStringLiteral("Istruzioni generali"),
-               [this] { m_desktop.openUrl(instructionsUrl()); })
+               QStringLiteral("&Istruzioni generali"), &MainWindow::showInstructions)
         ->setShortcut(QKeySequence(Qt::Key_F1));
-    addCommand(help, Rules, QStringLiteral("menuRegole"), QStringLiteral("Regole della prova"),
+    addCommand(help, Rules, QStringLiteral("menuRegole"), QStringLiteral("&Regole della prova"),
                &MainWindow::showRules);
     help->addSeparator()->setObjectName(QStringLiteral("m10"));
-    addCommand(help, About, QStringLiteral("menuInfo"), QStringLiteral("Informazioni"),
+    addCommand(help, About, QStringLiteral("menuInfo"), QStringLiteral("I&nformazioni"),
                [this] { showAboutBox(this); });
 }
 
@@ -292,6 +306,16 @@ void MainWindow::setSaveOffered(bool offered)
     applyCommandStates();
 }
 
+void MainWindow::markUnsaved()
+{
+    if (m_unsaved)
+        return;
+    m_unsaved = true;
+    // Changes offer Save again, as an edit does; the reading and history
+    // views keep the command disabled while they show, and Exit still asks.
+    setSaveOffered(true);
+}
+
 // The one place that enables, presses and captions the commands.
 void MainWindow::applyCommandStates()
 {
@@ -348,8 +372,12 @@ void MainWindow::buildPanels(QWidget *client)
 
     m_language = new LanguagePanel(client);
     connect(m_language, &LanguagePanel::countryChosen, this, [this](CountryCode code) {
+        // The language is written into the file: a new one is work to save.
+        const bool changed = code != m_state.countryCode;
         m_state.countryCode = code;
         showCountry();
+        if (changed)
+            markUnsaved();
     });
 }
 
@@ -417,6 +445,15 @@ void MainWindow::fitPanel(const QSize &panelSize)
 
 // ---- File commands ----------------------------------------------------------
 
+void MainWindow::showInstructions()
+{
+    const QUrl page = instructionsUrl();
+    if (!page.isEmpty() && m_desktop.openUrl(page))
+        return;
+    m_desktop.message(instructionsUnavailableMessage(!page.isEmpty()), QString(),
+                      DesktopInterface::Buttons::Ok, DesktopInterface::Icon::Information);
+}
+
 void MainWindow::startVocabulary()
 {
     m_state.points = AppState::StartPoints;
@@ -456,7 +493,24 @@ void MainWindow::openVocabulary()
                                                 m_state.dialogFolder, openFilters);
     if (path.trimmed().isEmpty())
         return;
+    readVocabulary(path);
+}
 
+void MainWindow::openVocabularyFile(const QString &path)
+{
+    if (m_mode != Mode::Start)
+        return;
+    // A relative name is read from the folder the program was started in.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_rules->hide();
+    if (m_state.dialogFolder.isEmpty())
+        m_state.dialogFolder = QDir::currentPath();
+    readVocabulary(absolute);
+}
+
+// The part of Open that follows the choice of a file.
+void MainWindow::readVocabulary(const QString &path)
+{
     const ReadResult read = readVocabularyFile(path);
     if (!read.ok) {
         // The reason names the file: "Impossibile aprire il file ...".
@@ -485,6 +539,8 @@ void MainWindow::openVocabulary()
     showCountry();
     m_options->rebuildLessonBoxes();
     refreshLessonChoice();
+    // The table is what the file holds.
+    m_unsaved = false;
     m_saveOffered = true;
     setMode(Mode::Vocabulary);
     Q_EMIT vocabularyChanged();
@@ -516,7 +572,9 @@ void MainWindow::exportWords()
 
 MainWindow::SaveOutcome MainWindow::save(SaveStep step)
 {
-    if (!m_saveOffered)
+    // Changes not yet saved keep Save usable for Exit, even where the mode
+    // disables the command itself.
+    if (!m_saveOffered && !hasUnsavedChanges())
         return SaveOutcome::Disabled;
     m_rules->hide();
     if (step == SaveStep::SkipWriting)
@@ -540,6 +598,7 @@ MainWindow::SaveOutcome MainWindow::save(SaveStep step)
         return SaveOutcome::Failed;
     }
     m_state.currentFilePath = path;
+    m_unsaved = false;
     setSaveOffered(false);
     flushPendingHistory(m_state, m_desktop);
     Q_EMIT saved();
@@ -549,20 +608,25 @@ MainWindow::SaveOutcome MainWindow::save(SaveStep step)
 void MainWindow::exitProgram()
 {
     bool failed = false;
-    if (m_saveOffered) {
+    const auto saveWanted = [this] { return m_saveOffered || hasUnsavedChanges(); };
+    if (saveWanted()) {
         const auto answer =
             m_desktop.message(QStringLiteral("Salvare il file e l'esito delle prove ?"),
                               QStringLiteral("Attenzione !"), DesktopInterface::Buttons::YesNo);
         if (answer == DesktopInterface::Answer::Yes)
             failed = save() == SaveOutcome::Failed;
-        else
+        else {
+            // "No" lets the changes and the kept test results go.
+            m_unsaved = false;
+            m_state.pendingHistoryLines.clear();
             setSaveOffered(false);
+        }
     }
     // Unload: a save the user cancelled is offered once more.
-    if (m_saveOffered)
+    if (saveWanted())
         failed = save() == SaveOutcome::Failed || failed;
     // A failed save never ends the program: the changes would be lost.
-    if (failed && m_saveOffered)
+    if (failed && saveWanted())
         return;
     if (m_state.soundsOn)
         m_desktop.playWave(QStringLiteral("clap.wav"));

@@ -85,6 +85,13 @@ public:
     enum class SaveStep { Write, SkipWriting };
     SaveOutcome save(SaveStep step = SaveStep::Write);
 
+    // Opens the vocabulary named on the command line as "Apri" opens a chosen
+    // file; a file that cannot be read leaves the window in its start state.
+    void openVocabularyFile(const QString &path);
+    // The table or its language changed since the vocabulary was last opened or
+    // saved, or test results wait for the vocabulary's first save.
+    bool hasUnsavedChanges() const { return m_unsaved || !m_state.pendingHistoryLines.isEmpty(); }
+
 Q_SIGNALS:
     // A vocabulary was created or opened (the table may have new rows).
     void vocabularyChanged();
@@ -104,6 +111,8 @@ private:
     void openVocabulary();
     void importWords();
     void exportWords();
+    void readVocabulary(const QString &path);
+    void showInstructions();
     void exitProgram();
     void toggleEditor();
     void toggleReading();
@@ -121,6 +130,7 @@ private:
     void setMode(Mode mode);
     void applyCommandStates();
     void setSaveOffered(bool offered);
+    void markUnsaved();
     void openStudyList(Mode mode);
     void closeStudyList();
     void openEditor();
@@ -159,6 +169,9 @@ private:
     // The Save command is offered: the table may hold changes worth saving.
     // A mode may still disable it (the options panel hides the File menu).
     bool m_saveOffered = false;
+    // The table or its language changed since the last open or save, whatever
+    // the mode: Exit offers to save then even where the mode disables "Salva".
+    bool m_unsaved = false;
     bool m_ending = false;
 
     std::array<QAction *, CommandCount> m_actions{};

@@ -59,6 +59,8 @@ void MainWindow::buildSharedList(QWidget *client)
     m_vocabularyList->setModel(&m_table);
     // A click goes to the mode that shows the list.
     connect(m_vocabularyList, &QAbstractItemView::clicked, this, &MainWindow::listClicked);
+    // Moving with the arrow keys and pressing Enter is the keyboard's click.
+    onEnterKey(m_vocabularyList, [this](const QModelIndex &index) { listClicked(index); });
     connect(m_vocabularyList->header(), &QHeaderView::sectionClicked, this,
             &MainWindow::listHeaderClicked);
 

@@ -1,11 +1,13 @@
 #include "quizwindow.h"
 
+#include "app/country.h"
 #include "app/gui/units.h"
 #include "captionlabel.h"
 #include "history/historylog.h"
 #include "platform/desktop.h"
 #include "speech/speech.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,25 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// A test window is a top-level window of its own: screen readers must meet it
+// as a frame, not as a part of some other window.
+QAccessibleInterface *accessibleTestWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(QuizWindow::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+void reportTestWindowsAsFrames()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleTestWindow);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 const QString waitingCaption = u"Traduci..."_s;
 
@@ -102,6 +123,7 @@ QuizWindow::QuizWindow(TestDirection direction, AppState &state, VocabularyTable
     : QWidget(nullptr, Qt::Window), m_state(state), m_table(table), m_desktop(desktop),
       m_speech(speech), m_session(direction, state, table, desktop)
 {
+    reportTestWindowsAsFrames();
     setAttribute(Qt::WA_DeleteOnClose);
     const bool from = direction == TestDirection::FromEnglish;
     setObjectName(from ? u"Form2"_s : u"Form3"_s);
@@ -275,9 +297,12 @@ void QuizWindow::buildPictures(bool from)
         l->hide();
         return l;
     };
+    // They blink while the entry shown is a critical one.
     m_ouchPicture = picture(u"ImOhi"_s, u":/test/ohi.svg"_s,
                             from ? twips(240, -120, 1560, 1215) : twips(120, -120, 1560, 1215));
     m_againPicture = picture(u"ImHai"_s, u":/test/hai.svg"_s, twips(120, -120, 1560, 1215));
+    for (QLabel *l : {m_ouchPicture, m_againPicture})
+        l->setAccessibleName(u"Attenzione: voce critica"_s);
 }
 
 void QuizWindow::buildClocks()
@@ -317,10 +342,12 @@ void QuizWindow::load()
     m_otherSideLabel->setText(texts.label3);
     if (!texts.flag.isEmpty()) {
         m_flag->setPixmap(QIcon(texts.flag).pixmap(QSize(600, 400)));
+        m_flag->setAccessibleName(u"Bandiera: "_s + countryLook(m_state.countryCode).option);
         setWindowIcon(QIcon(texts.flag));
     } else {
         // The into-English window keeps its own picture: the English flag.
         m_flag->setPixmap(QIcon(u":/flags/english.svg"_s).pixmap(QSize(600, 400)));
+        m_flag->setAccessibleName(u"Bandiera inglese"_s);
     }
     m_flag->setGeometry(rect());
     m_englishBox->clear();

@@ -67,11 +67,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("historyColumns");
         QTest::newRow("design size")
             << QSizeF(474, 260) << QRectF(5, 50, 459, 200) << QPointF(102, 56.5) << 162.0
-            << QList<double>{12, 10, 173.6, 437}
+            << QList<double>{12, 10, 173.6, 263.4}
             << QList<double>{51, 45.9, 45.9, 28.6875, 21.857142857142858, 65.57142857142857,
                              51, 51,   51};
         QTest::newRow("large") << QSizeF(1000, 700) << QRectF(5, 50, 985, 640)
-                               << QPointF(365, 276.5) << 425.0 << QList<double>{12, 10, 384, 963}
+                               << QPointF(365, 276.5) << 425.0 << QList<double>{12, 10, 384, 579}
                                << QList<double>{109.44444444444444,
                                                 98.5,
                                                 98.5,
@@ -95,9 +95,58 @@ private Q_SLOTS:
         QCOMPARE(l.list, list);
         QCOMPARE(l.background, background);
         QCOMPARE(l.title, QPointF(titleLeft, 35));
-        // The fourth column leaves out the third: the list scrolls sideways.
+        // The four columns together end at the list's right edge: no sideways scrolling.
         QCOMPARE(l.listColumns, columns);
         QCOMPARE(l.historyColumns, historyColumns);
+    }
+
+    // The centred title moves left of the row count rather than run into it,
+    // but never further left than the list.
+    void titleClearsTheRowCount_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("titleLeft");
+        QTest::newRow("room to centre") << 474.0 << 162.0;
+        QTest::newRow("narrow") << 290.0 << 53.25;   // count at 208.25, 5 points between
+        QTest::newRow("too narrow") << 200.0 << 5.0; // the list's left edge
+    }
+    void titleClearsTheRowCount()
+    {
+        QFETCH(double, width);
+        QFETCH(double, titleLeft);
+        const MainLayout l = layoutFor(QSizeF(width, 260), false);
+        QCOMPARE(l.title, QPointF(titleLeft, 35));
+        if (titleLeft > 5)
+            QVERIFY(l.title.x() + 150 < l.countLeft);
+    }
+
+    // The English and other fields get what a full text needs when there is
+    // room, and share the room up to the list's right edge when there is not.
+    void textFields_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("textWidth");
+        QTest::addColumn<double>("fieldWidth");
+        QTest::newRow("design size, design widths") << 474.0 << 0.0 << 208.0;
+        QTest::newRow("wide, full text") << 1000.0 << 300.0 << 300.0;
+        QTest::newRow("wide, narrow font keeps the design width") << 1000.0 << 100.0 << 230.25;
+        QTest::newRow("design size, full text shares") << 474.0 << 300.0 << 208.0;
+        QTest::newRow("tiny") << 20.0 << 300.0 << 0.0;
+    }
+    void textFields()
+    {
+        QFETCH(double, width);
+        QFETCH(double, textWidth);
+        QFETCH(double, fieldWidth);
+        MainLayoutInput in;
+        in.client = QSizeF(width, 260);
+        in.textFieldWidth = textWidth;
+        const MainLayout l = computeMainLayout(in);
+        QCOMPARE(l.englishWidth, fieldWidth);
+        QCOMPARE(l.otherWidth, fieldWidth);
+        QCOMPARE(l.otherLeft, 48 + fieldWidth);
+        if (fieldWidth > 0)
+            QVERIFY(l.otherLeft + l.otherWidth <= width - 10);
     }
 };
 

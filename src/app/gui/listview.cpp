@@ -17,7 +17,8 @@ QTreeView *makeListView(const QString &name, QWidget *parent)
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view->header()->setStretchLastSection(false);
+    // The last column ends at the view's edge: no sideways scrolling for short texts.
+    view->header()->setStretchLastSection(true);
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
     view->hide();

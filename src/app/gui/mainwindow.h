@@ -124,6 +124,7 @@ private:
     void setFullListShown(bool shown);
     void listClicked(const QModelIndex &index);
     void listHeaderClicked(int section);
+    void highlightLoadedRow(int row); // 0: nothing loaded
 
     // Building and placing
     QMenu *addMenu(Menu which, const QString &name, const QString &caption);
@@ -138,6 +139,7 @@ private:
     void buildPanels(QWidget *client);
     void relayout();
     void fitPanel(const QSize &panelSize);
+    void placeRulesPanel();
     void showCountry();
     void startVocabulary();
     void refreshLessonChoice();

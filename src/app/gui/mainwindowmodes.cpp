@@ -65,6 +65,10 @@ void MainWindow::buildSharedList(QWidget *client)
     connect(m_editor, &EditorPanel::rowCountChanged, m_rowCount, &QLabel::setText);
     connect(m_editor, &EditorPanel::tableEdited, this, [this] { setSaveOffered(true); });
     connect(m_editor, &EditorPanel::needsRoom, this, &MainWindow::fitPanel);
+    connect(m_editor, &EditorPanel::loadedRowChanged, this, &MainWindow::highlightLoadedRow);
+    connect(m_editor, &EditorPanel::entryAdded, this, [this](int row) {
+        m_vocabularyList->scrollTo(m_table.index(row - 1, VocabularyTable::EnglishColumn));
+    });
     connect(m_studyList, &StudyListPanel::rowCountChanged, m_rowCount, &QLabel::setText);
     connect(m_studyList, &StudyListPanel::criticalOnlyChanged, this,
             [this](bool critical) { setFullListShown(!critical); });
@@ -97,10 +101,23 @@ void MainWindow::listClicked(const QModelIndex &index)
         m_studyList->speakRow(index.row() + 1);
         return;
     }
-    // Elsewhere the row goes into the editor's work area (hidden unless the editor is open).
-    m_vocabularyList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                                   QItemSelectionModel::Rows);
+    // Elsewhere the row goes into the editor's work area (hidden unless the
+    // editor is open), which reports it loaded for the highlight.
     m_editor->loadRow(index.row() + 1);
+}
+
+void MainWindow::highlightLoadedRow(int row)
+{
+    // The highlight shows the row in the work area, and none while a new entry is typed.
+    QItemSelectionModel *selection = m_vocabularyList->selectionModel();
+    if (row <= 0) {
+        selection->clear();
+        return;
+    }
+    const QModelIndex index = m_table.index(row - 1, 0);
+    selection->setCurrentIndex(index,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_vocabularyList->scrollTo(index);
 }
 
 void MainWindow::listHeaderClicked(int section)
@@ -263,8 +280,7 @@ void MainWindow::chooseLessons()
 
 void MainWindow::chooseLanguage()
 {
-    m_language->show();
-    m_language->raise();
+    m_language->open();
 }
 
 void MainWindow::showCountry()
@@ -290,5 +306,6 @@ void MainWindow::showRules()
 {
     if (m_options->isVisible())
         m_options->confirm();
+    placeRulesPanel();
     m_rules->showRules();
 }

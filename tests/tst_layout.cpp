@@ -100,24 +100,35 @@ private Q_SLOTS:
         QCOMPARE(l.historyColumns, historyColumns);
     }
 
-    // The centred title moves left of the row count rather than run into it,
-    // but never further left than the list.
-    void titleClearsTheRowCount_data()
+    // The centred title moves aside rather than run into the row count or the
+    // controls at its left; with too little room between them it gets that room.
+    void titleClearsItsNeighbours_data()
     {
         QTest::addColumn<double>("width");
+        QTest::addColumn<double>("leftLimit");
         QTest::addColumn<double>("titleLeft");
-        QTest::newRow("room to centre") << 474.0 << 162.0;
-        QTest::newRow("narrow") << 290.0 << 53.25;   // count at 208.25, 5 points between
-        QTest::newRow("too narrow") << 200.0 << 5.0; // the list's left edge
+        QTest::addColumn<double>("titleWidth");
+        QTest::newRow("room to centre") << 474.0 << 0.0 << 162.0 << 150.0;
+        QTest::newRow("room to centre past a switch") << 474.0 << 120.0 << 162.0 << 150.0;
+        // The count at 208.25, 5 points between.
+        QTest::newRow("narrow") << 290.0 << 0.0 << 53.25 << 150.0;
+        QTest::newRow("narrow, a switch up to 60") << 290.0 << 60.0 << 65.0 << 138.25;
+        QTest::newRow("too narrow") << 200.0 << 0.0 << 5.0 << 108.25;
+        QTest::newRow("no room at all") << 200.0 << 150.0 << 155.0 << 0.0;
     }
-    void titleClearsTheRowCount()
+    void titleClearsItsNeighbours()
     {
         QFETCH(double, width);
+        QFETCH(double, leftLimit);
         QFETCH(double, titleLeft);
-        const MainLayout l = layoutFor(QSizeF(width, 260), false);
+        QFETCH(double, titleWidth);
+        MainLayoutInput in;
+        in.client = QSizeF(width, 260);
+        in.titleWidth = 150;
+        in.titleLeftLimit = leftLimit;
+        const MainLayout l = computeMainLayout(in);
         QCOMPARE(l.title, QPointF(titleLeft, 35));
-        if (titleLeft > 5)
-            QVERIFY(l.title.x() + 150 < l.countLeft);
+        QCOMPARE(l.titleWidth, titleWidth);
     }
 
     // The English and other fields get what a full text needs when there is

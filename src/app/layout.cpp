@@ -31,6 +31,7 @@ MainLayout computeMainLayout(const MainLayoutInput &in)
     out.background =
         QPointF((W - in.picture.width()) / 2, (in.toolbarHeight + H - in.picture.height()) / 2);
     out.title = QPointF((W - in.titleWidth) / 2, 35);
+    out.titleWidth = in.titleWidth;
     const double listWidth = W - 15;
     const double listHeight = H - 60;
     if (listWidth < 0 || listHeight < 0) {
@@ -48,10 +49,16 @@ MainLayout computeMainLayout(const MainLayoutInput &in)
     }
     out.listColumns = {c1, c2, c3, c4};
     out.countLeft = listWidth - in.countWidth;
-    // A centred title that would run into the row count moves left of it.
+    // A centred title that would run into the row count, or into the controls
+    // at its left, moves aside; where the room between them is too small it
+    // gets all of that room.
     const double gap = 5;
-    if (out.title.x() + in.titleWidth + gap > out.countLeft)
-        out.title.setX(std::max(out.list.left(), out.countLeft - gap - in.titleWidth));
+    const double leftEdge =
+        std::max(out.list.left(), in.titleLeftLimit > 0 ? in.titleLeftLimit + gap : 0.0);
+    const double rightEdge = out.countLeft - gap;
+    const double left = std::max(leftEdge, std::min(out.title.x(), rightEdge - in.titleWidth));
+    out.title.setX(left);
+    out.titleWidth = std::clamp(rightEdge - left, 0.0, in.titleWidth);
     const double S = listWidth;
     out.historyColumns = {S / 9, S / 10, S / 10, S / 16, S / 21, S / 7, S / 9, S / 9, S / 9};
     out.listsPlaced = true;

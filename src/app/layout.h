@@ -27,6 +27,7 @@ struct MainLayoutInput
     double toolbarHeight = 33; // 660 twips
     QSizeF picture;            // the background picture
     double titleWidth = 0;     // the list title sizes itself to its text
+    double titleLeftLimit = 0; // controls left of the title end here (0: none)
     double countWidth = 66.75; // the row-count label, 1335 twips
     bool editorOpen = false;   // toolbar button 6 pressed
     double textFieldWidth = 0; // what the English and other fields need for a full text
@@ -39,6 +40,7 @@ struct MainLayout
     bool listsPlaced = false;
     QPointF background;
     QPointF title;
+    double titleWidth = 0;        // the title's width, less than its text's when too narrow
     QRectF list;                  // the full list, also the critical list and the history
     double listHeight = 0;        // the full list's height (shorter while the editor is open)
     QList<double> listColumns;    // 4 widths

@@ -27,6 +27,9 @@ QTreeView *makeListView(const QString &name, QWidget *parent)
 
 void setColumnWidths(QTreeView *view, const QList<double> &points)
 {
-    for (int c = 0; c < points.size(); ++c)
+    // The last column takes what the others leave of the view.
+    const qsizetype sized =
+        view->header()->stretchLastSection() ? points.size() - 1 : points.size();
+    for (int c = 0; c < sized; ++c)
         view->setColumnWidth(c, pt(points[c]));
 }

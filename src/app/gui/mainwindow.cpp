@@ -358,7 +358,9 @@ void MainWindow::relayout()
     in.client = QSizeF(toPoints(size.width()), toPoints(size.height()));
     in.toolbarHeight = toPoints(m_toolbar ? m_toolbar->height() : pt(33));
     in.picture = QSizeF(toPoints(m_background->width()), toPoints(m_background->height()));
-    in.titleWidth = toPoints(m_listTitle->sizeHint().width());
+    in.titleWidth = toPoints(m_listTitle->fontMetrics().horizontalAdvance(m_listTitleText));
+    if (m_mode == Mode::Reading || m_mode == Mode::Listening)
+        in.titleLeftLimit = toPoints(m_studyList->switchRight());
     in.countWidth = toPoints(m_rowCount->width());
     in.editorOpen = m_mode == Mode::Editor;
     in.textFieldWidth = toPoints(m_editor->textFieldWidth());
@@ -367,7 +369,7 @@ void MainWindow::relayout()
     if (m_toolbar)
         m_toolbar->setGeometry(0, 0, size.width(), m_toolbar->height());
     m_background->move(pt(l.background.x()), pt(l.background.y()));
-    m_listTitle->adjustSize();
+    fitListTitle(pt(l.titleWidth) + 1); // + 1: rounding to points and back
     m_listTitle->move(pt(l.title.x()), pt(l.title.y()));
     if (l.listsPlaced) {
         m_vocabularyList->setGeometry(pt(l.list.x()), pt(l.list.y()), pt(l.list.width()),

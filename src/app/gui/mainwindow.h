@@ -121,6 +121,8 @@ private:
     void openEditor();
     void closeEditor();
     void showListTitle(const QString &title);
+    void setListTitle(const QString &title);
+    void fitListTitle(int width);
     void setFullListShown(bool shown);
     void listClicked(const QModelIndex &index);
     void listHeaderClicked(int section);
@@ -165,6 +167,7 @@ private:
     QWidget *m_client = nullptr;
     QLabel *m_background = nullptr;
     QLabel *m_listTitle = nullptr;
+    QString m_listTitleText; // the title in full, also where it shows shortened
     QLabel *m_rowCount = nullptr;
     QTreeView *m_vocabularyList = nullptr;
 

@@ -37,6 +37,7 @@ void MainWindow::buildSharedList(QWidget *client)
     QFont titleFont = font();
     titleFont.setPointSizeF(9.75);
     titleFont.setBold(true);
+    m_listTitleText = fullListTitle;
     m_listTitle = new QLabel(fullListTitle, client);
     m_listTitle->setObjectName(QStringLiteral("Label0"));
     m_listTitle->setFont(titleFont);
@@ -79,15 +80,31 @@ void MainWindow::buildSharedList(QWidget *client)
 
 void MainWindow::showListTitle(const QString &title)
 {
+    setListTitle(title);
+    m_listTitle->show();
+}
+
+void MainWindow::setListTitle(const QString &title)
+{
+    m_listTitleText = title;
     m_listTitle->setText(title);
     m_listTitle->adjustSize();
-    m_listTitle->show();
+}
+
+void MainWindow::fitListTitle(int width)
+{
+    // Where the title has less room than its text, it ends in an ellipsis and
+    // shows in full as a tooltip.
+    const QString shown =
+        m_listTitle->fontMetrics().elidedText(m_listTitleText, Qt::ElideRight, width);
+    m_listTitle->setText(shown);
+    m_listTitle->setToolTip(shown == m_listTitleText ? QString() : m_listTitleText);
+    m_listTitle->adjustSize();
 }
 
 void MainWindow::setFullListShown(bool shown)
 {
-    m_listTitle->setText(shown ? fullListTitle
-                               : QStringLiteral("Lista voci Critiche - Tutte le lezioni"));
+    setListTitle(shown ? fullListTitle : QStringLiteral("Lista voci Critiche - Tutte le lezioni"));
     m_vocabularyList->setVisible(shown);
     // The title stays centred over the list.
     relayout();
@@ -186,7 +203,7 @@ void MainWindow::openStudyList(Mode mode)
 {
     const bool listening = mode == Mode::Listening;
     m_background->hide();
-    m_listTitle->setText(fullListTitle);
+    setListTitle(fullListTitle);
     setMode(mode);
     // The reading view keeps the file from being saved meanwhile; the
     // listening view leaves "Salva" available.

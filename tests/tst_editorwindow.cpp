@@ -7,7 +7,10 @@
 #include "entries.h"
 #include "mainwindowfixture.h"
 
+#include <cmath>
+
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -15,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -60,9 +65,25 @@ class TestEditorWindow : public QObject
     const QList<bool> newEntry{false, false, true}, rowLoaded{true, false, false},
         rowChanged{true, true, false};
 
+    // Red of some shade: the field picks one that reads on its background.
     static bool isRed(const QLineEdit *field)
     {
-        return field->palette().color(QPalette::Text) == QColor(Qt::red);
+        const QColor text = field->palette().color(QPalette::Text);
+        return text.hue() == 0 && text.saturation() > 100;
+    }
+
+    // The contrast ratio of two colours, 1 to 21.
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     }
 
 private Q_SLOTS:
@@ -307,6 +328,131 @@ private Q_SLOTS:
         f.otherField->setText(QStringLiteral("formica"));
         f.addButton->click();
         QCOMPARE(f.english(), QStringList({"zebra", "house", "dog", "cat", "ant"}));
+    }
+
+    // A list longer than the view: the added row is shown, and the highlight
+    // marks the loaded row only.
+    void listShowsTheAddedRowAndTheLoadedOne()
+    {
+        QList<VocabularyEntry> rows;
+        for (int i = 1; i <= 60; ++i)
+            rows << entry("01", " ", QStringLiteral("word%1").arg(i), QStringLiteral("parola"));
+        const QString file = m_dir.filePath(QStringLiteral("lunga.eng"));
+        QVERIFY(writeVocabularyFile(file, rows, 1).ok);
+        Fixture f(file);
+        f.openEditor();
+        QTest::qWait(1);
+        const auto shown = [&](int row) {
+            const QModelIndex index = f.window.table().index(row - 1, 2);
+            return f.vocabularyList->viewport()->rect().contains(
+                f.vocabularyList->visualRect(index));
+        };
+        const auto highlighted = [&] {
+            return f.vocabularyList->selectionModel()->selectedRows().size();
+        };
+        QVERIFY(shown(1) && !shown(60));
+
+        f.clickRow(f.vocabularyList, 2);
+        QCOMPARE(highlighted(), 1);
+        f.clearButton->click();
+        QCOMPARE(highlighted(), 0);
+        f.clickRow(f.vocabularyList, 3);
+        f.editAction->trigger();
+        f.openEditor();
+        QCOMPARE(highlighted(), 0);
+
+        f.lessonField->setText(QStringLiteral("2"));
+        f.englishField->setText(QStringLiteral("ant"));
+        f.otherField->setText(QStringLiteral("formica"));
+        f.addButton->click();
+        QCOMPARE(f.window.table().count(), 61);
+        QVERIFY(shown(61));
+        QCOMPARE(highlighted(), 0);
+
+        // A deleted row leaves nothing highlighted.
+        f.clickRow(f.vocabularyList, 61);
+        QCOMPARE(highlighted(), 1);
+        f.deleteButton->click();
+        QCOMPARE(highlighted(), 0);
+    }
+
+    // The work area at the default size, small and large: fields of one
+    // height, all inside the window, a full text visible when there is room,
+    // and the list title clear of the row count.
+    void workAreaFitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fullText");
+        QTest::newRow("default, grown for the fields") << QSize() << true;
+        QTest::newRow("small") << QSize(420, 260) << false;
+        QTest::newRow("large") << QSize(1280, 1000) << true;
+    }
+    void workAreaFitsTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, fullText);
+        Fixture f(m_file);
+        f.openEditor();
+        if (size.isValid())
+            f.window.resize(size);
+        QTest::qWait(1);
+
+        const QRect client = f.client->rect();
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 f.lessonField, f.markField, f.englishField, f.otherField, f.clearButton,
+                 f.instructionsButton, f.vocabularyList})
+            QVERIFY2(client.contains(w->geometry()), qPrintable(w->objectName()));
+        for (QLineEdit *field : {f.lessonField, f.markField, f.otherField})
+            QCOMPARE(field->height(), f.englishField->height());
+        QVERIFY(f.otherField->x() >= f.englishField->geometry().right());
+        QVERIFY(f.otherField->geometry().right() <= f.vocabularyList->geometry().right());
+        QVERIFY(f.listTitle->geometry().right() < f.rowCount->x() ||
+                f.listTitle->x() <= f.vocabularyList->x());
+
+        // With room for it, a full text fits inside the frame and the field's
+        // inner margins (2 pixels a side).
+        const QString text(50, u'w');
+        for (QLineEdit *field : {f.englishField, f.otherField}) {
+            const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            const int room = field->width() - 2 * frame - 2 * 2;
+            QCOMPARE(room >= field->fontMetrics().horizontalAdvance(text), fullText);
+        }
+    }
+
+    // A dark desktop palette: the texts the window colours itself still read.
+    void darkPaletteKeepsTextsReadable()
+    {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark(QColor(53, 53, 53), QColor(25, 25, 25));
+        dark.setColor(QPalette::Base, QColor(25, 25, 25));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+
+        Fixture f(m_file);
+        f.openEditor();
+        f.englishField->setText(QString(48, u'a'));
+        QTest::keyClick(f.englishField, Qt::Key_End);
+        QVERIFY(isRed(f.englishField));
+        const QPalette field = f.englishField->palette();
+        QVERIFY(contrast(field.color(QPalette::Text), field.color(QPalette::Base)) >= 4.5);
+        // Back to the desktop's text colour once shorter.
+        f.englishField->setText(QStringLiteral("ab"));
+        QTest::keyClick(f.englishField, Qt::Key_End);
+        QCOMPARE(f.englishField->palette().color(QPalette::Text), QColor(Qt::white));
+
+        // Texts on the light panels and the light client area stay dark.
+        const QColor panelGreen(192, 255, 192), clientYellow(255, 255, 192);
+        for (const char *name : {"opSpa", "Label10"}) {
+            const QWidget *w = f.languagePanel->findChild<QWidget *>(QString::fromUtf8(name));
+            QVERIFY2(contrast(w->palette().color(QPalette::WindowText), panelGreen) >= 4.5, name);
+        }
+        const QWidget *instructionsTitle = f.instructionsPanel->findChild<QWidget *>("Label4");
+        QVERIFY(contrast(instructionsTitle->palette().color(QPalette::WindowText), panelGreen) >=
+                4.5);
+        QVERIFY(contrast(f.criticalOnly->palette().color(QPalette::WindowText), clientYellow) >=
+                4.5);
     }
 
     void instructionsPanel()

@@ -67,11 +67,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("historyColumns");
         QTest::newRow("design size")
             << QSizeF(474, 260) << QRectF(5, 50, 459, 200) << QPointF(102, 56.5) << 162.0
-            << QList<double>{12, 10, 173.6, 437}
+            << QList<double>{12, 10, 173.6, 263.4}
             << QList<double>{51, 45.9, 45.9, 28.6875, 21.857142857142858, 65.57142857142857,
                              51, 51,   51};
         QTest::newRow("large") << QSizeF(1000, 700) << QRectF(5, 50, 985, 640)
-                               << QPointF(365, 276.5) << 425.0 << QList<double>{12, 10, 384, 963}
+                               << QPointF(365, 276.5) << 425.0 << QList<double>{12, 10, 384, 579}
                                << QList<double>{109.44444444444444,
                                                 98.5,
                                                 98.5,
@@ -95,9 +95,69 @@ private Q_SLOTS:
         QCOMPARE(l.list, list);
         QCOMPARE(l.background, background);
         QCOMPARE(l.title, QPointF(titleLeft, 35));
-        // The fourth column leaves out the third: the list scrolls sideways.
+        // The four columns together end at the list's right edge: no sideways scrolling.
         QCOMPARE(l.listColumns, columns);
         QCOMPARE(l.historyColumns, historyColumns);
+    }
+
+    // The centred title moves aside rather than run into the row count or the
+    // controls at its left; with too little room between them it gets that room.
+    void titleClearsItsNeighbours_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("leftLimit");
+        QTest::addColumn<double>("titleLeft");
+        QTest::addColumn<double>("titleWidth");
+        QTest::newRow("room to centre") << 474.0 << 0.0 << 162.0 << 150.0;
+        QTest::newRow("room to centre past a switch") << 474.0 << 120.0 << 162.0 << 150.0;
+        // The count at 208.25, 5 points between.
+        QTest::newRow("narrow") << 290.0 << 0.0 << 53.25 << 150.0;
+        QTest::newRow("narrow, a switch up to 60") << 290.0 << 60.0 << 65.0 << 138.25;
+        QTest::newRow("too narrow") << 200.0 << 0.0 << 5.0 << 108.25;
+        QTest::newRow("no room at all") << 200.0 << 150.0 << 155.0 << 0.0;
+    }
+    void titleClearsItsNeighbours()
+    {
+        QFETCH(double, width);
+        QFETCH(double, leftLimit);
+        QFETCH(double, titleLeft);
+        QFETCH(double, titleWidth);
+        MainLayoutInput in;
+        in.client = QSizeF(width, 260);
+        in.titleWidth = 150;
+        in.titleLeftLimit = leftLimit;
+        const MainLayout l = computeMainLayout(in);
+        QCOMPARE(l.title, QPointF(titleLeft, 35));
+        QCOMPARE(l.titleWidth, titleWidth);
+    }
+
+    // The English and other fields get what a full text needs when there is
+    // room, and share the room up to the list's right edge when there is not.
+    void textFields_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("textWidth");
+        QTest::addColumn<double>("fieldWidth");
+        QTest::newRow("design size, design widths") << 474.0 << 0.0 << 208.0;
+        QTest::newRow("wide, full text") << 1000.0 << 300.0 << 300.0;
+        QTest::newRow("wide, narrow font keeps the design width") << 1000.0 << 100.0 << 230.25;
+        QTest::newRow("design size, full text shares") << 474.0 << 300.0 << 208.0;
+        QTest::newRow("tiny") << 20.0 << 300.0 << 0.0;
+    }
+    void textFields()
+    {
+        QFETCH(double, width);
+        QFETCH(double, textWidth);
+        QFETCH(double, fieldWidth);
+        MainLayoutInput in;
+        in.client = QSizeF(width, 260);
+        in.textFieldWidth = textWidth;
+        const MainLayout l = computeMainLayout(in);
+        QCOMPARE(l.englishWidth, fieldWidth);
+        QCOMPARE(l.otherWidth, fieldWidth);
+        QCOMPARE(l.otherLeft, 48 + fieldWidth);
+        if (fieldWidth > 0)
+            QVERIFY(l.otherLeft + l.otherWidth <= width - 10);
     }
 };
 

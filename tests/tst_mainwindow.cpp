@@ -363,6 +363,69 @@ private Q_SLOTS:
         QVERIFY(!f.soundsAction->isChecked());
     }
 
+    // The place of a control in the client area.
+    static QRect inClient(const Fixture &f, const QWidget *w)
+    {
+        return QRect(w->mapTo(f.client, QPoint(0, 0)), w->size());
+    }
+
+    void languagePanelFitsASmallWindow()
+    {
+        Fixture f;
+        f.window.show();
+        f.window.resize(420, 260);
+        f.newAction->trigger();
+        QVERIFY(f.languagePanel->isVisible());
+        // The window grew: every option and "OK" can be reached.
+        const QRect client = f.client->rect();
+        for (const char *name : {"opFra", "opSpa", "opOth", "Command2"}) {
+            const QWidget *control = f.languagePanel->findChild<QWidget *>(QString::fromUtf8(name));
+            QVERIFY2(client.contains(inClient(f, control)), name);
+        }
+        QVERIFY(client.contains(f.languagePanel->geometry()));
+        auto *other = f.languagePanel->findChild<QRadioButton *>(QStringLiteral("opOth"));
+        QTest::mouseClick(other, Qt::LeftButton);
+        QCOMPARE(f.window.state().countryCode, 0);
+    }
+
+    void rulesStandBesideTheOptionsPanel()
+    {
+        Fixture f;
+        openFixture(f);
+        f.window.show();
+        f.lessonsAction->trigger();
+        auto *options = f.window.findChild<OptionsPanel *>();
+        QTest::mouseClick(options->lessonBox(0), Qt::LeftButton); // nothing chosen
+        auto *ok = options->findChild<QWidget *>(QStringLiteral("Command5"));
+
+        // "Annulla" keeps the options panel open under the rules.
+        f.desktop.answers.enqueue(Answer::Cancel);
+        f.desktop.answers.enqueue(Answer::Cancel);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        f.rulesAction->trigger();
+        auto *rules = f.window.findChild<QWidget *>(QStringLiteral("FrameRegole"));
+        QVERIFY(options->isVisible() && rules->isVisible());
+        QCOMPARE(f.desktop.boxes.size(), 2);
+        // Both whole in the grown window, the options' "OK" not covered.
+        const QRect client = f.client->rect();
+        QVERIFY(client.contains(rules->geometry()));
+        QVERIFY(client.contains(options->geometry()));
+        QVERIFY(!rules->geometry().intersects(inClient(f, ok)));
+        QCOMPARE(f.client->childAt(inClient(f, ok).center()), ok);
+        // The rules were shown last, over the options.
+        const QObjectList order = f.client->children();
+        QVERIFY(order.indexOf(rules) > order.indexOf(options));
+        f.desktop.answers.enqueue(Answer::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(options->isHidden());
+        QVERIFY(rules->isVisible());
+
+        // Alone, the rules open at the panels' corner again.
+        rules->hide();
+        f.rulesAction->trigger();
+        QCOMPARE(rules->pos(), options->pos());
+    }
+
     void tinyWindowKeepsPanelsPlaced()
     {
         Fixture f;

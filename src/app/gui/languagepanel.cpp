@@ -1,6 +1,7 @@
 #include "languagepanel.h"
 
 #include "app/country.h"
+#include "app/gui/panelstyle.h"
 #include "app/gui/units.h"
 
 #include <QButtonGroup>
@@ -14,7 +15,7 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("FrameNazione"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#%1 { background: #C0FFC0; }").arg(objectName()));
+    setStyleSheet(lightPanelStyleSheet(objectName()));
     resize(tw(3015), tw(3600));
 
     auto *title = new QLabel(QStringLiteral("SCELTA NAZIONE"), this);
@@ -73,4 +74,11 @@ void LanguagePanel::addOption(QButtonGroup *group, CountryCode code, const QStri
 void LanguagePanel::showCode(CountryCode countryCode)
 {
     m_options[size_t(countryLook(countryCode).code)]->setChecked(true);
+}
+
+void LanguagePanel::open()
+{
+    show();
+    raise();
+    Q_EMIT needsRoom(size());
 }

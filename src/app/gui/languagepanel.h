@@ -20,8 +20,12 @@ public:
     // Selects the option of a country code (any value outside 1..4 selects
     // "Altre") without reporting it as the user's choice.
     void showCode(CountryCode countryCode);
+    // Shows the panel over the client area and asks for the room it needs.
+    void open();
 
 Q_SIGNALS:
+    // The panel opened at this size and must fit in the window.
+    void needsRoom(const QSize &size);
     void countryChosen(CountryCode code); // the user selected an option
 
 private:

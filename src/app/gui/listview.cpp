@@ -45,7 +45,8 @@ QTreeView *makeListView(const QString &name, QWidget *parent)
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view->header()->setStretchLastSection(false);
+    // The last column ends at the view's edge: no sideways scrolling for short texts.
+    view->header()->setStretchLastSection(true);
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
     view->hide();
@@ -59,6 +60,9 @@ void onEnterKey(QTreeView *view, std::function<void(const QModelIndex &)> run)
 
 void setColumnWidths(QTreeView *view, const QList<double> &points)
 {
-    for (int c = 0; c < points.size(); ++c)
+    // The last column takes what the others leave of the view.
+    const qsizetype sized =
+        view->header()->stretchLastSection() ? points.size() - 1 : points.size();
+    for (int c = 0; c < sized; ++c)
         view->setColumnWidth(c, pt(points[c]));
 }

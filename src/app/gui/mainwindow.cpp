@@ -343,6 +343,9 @@ void MainWindow::buildClientArea()
     m_client->setAutoFillBackground(true);
     QPalette pal = m_client->palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 192));
+    // Texts on the light background and the light panels stay dark under any
+    // desktop palette; fields, lists and buttons keep the desktop's colours.
+    pal.setColor(QPalette::WindowText, Qt::black);
     m_client->setPalette(pal);
     setCentralWidget(m_client);
 
@@ -365,12 +368,16 @@ void MainWindow::buildClientArea()
 void MainWindow::buildPanels(QWidget *client)
 {
     m_rules = new RulesPanel(client);
-    connect(m_rules, &RulesPanel::needsRoom, this, &MainWindow::fitPanel);
+    // The rules panel may stand beside the options panel: it needs that much more room.
+    connect(m_rules, &RulesPanel::needsRoom, this, [this](const QSize &size) {
+        fitPanel(QSize(m_rules->x() + size.width(), size.height()));
+    });
 
     m_options = new OptionsPanel(m_table, m_state, m_desktop, client);
     connect(m_options, &OptionsPanel::confirmed, this, [this] { setMode(Mode::Vocabulary); });
 
     m_language = new LanguagePanel(client);
+    connect(m_language, &LanguagePanel::needsRoom, this, &MainWindow::fitPanel);
     connect(m_language, &LanguagePanel::countryChosen, this, [this](CountryCode code) {
         // The language is written into the file: a new one is work to save.
         const bool changed = code != m_state.countryCode;
@@ -390,15 +397,18 @@ void MainWindow::relayout()
     in.client = QSizeF(toPoints(size.width()), toPoints(size.height()));
     in.toolbarHeight = toPoints(m_toolbar ? m_toolbar->height() : pt(33));
     in.picture = QSizeF(toPoints(m_background->width()), toPoints(m_background->height()));
-    in.titleWidth = toPoints(m_listTitle->sizeHint().width());
+    in.titleWidth = toPoints(m_listTitle->fontMetrics().horizontalAdvance(m_listTitleText));
+    if (m_mode == Mode::Reading || m_mode == Mode::Listening)
+        in.titleLeftLimit = toPoints(m_studyList->switchRight());
     in.countWidth = toPoints(m_rowCount->width());
     in.editorOpen = m_mode == Mode::Editor;
+    in.textFieldWidth = toPoints(m_editor->textFieldWidth());
     const MainLayout l = computeMainLayout(in);
 
     if (m_toolbar)
         m_toolbar->setGeometry(0, 0, size.width(), m_toolbar->height());
     m_background->move(pt(l.background.x()), pt(l.background.y()));
-    m_listTitle->adjustSize();
+    fitListTitle(pt(l.titleWidth) + 1); // + 1: rounding to points and back
     m_listTitle->move(pt(l.title.x()), pt(l.title.y()));
     if (l.listsPlaced) {
         m_vocabularyList->setGeometry(pt(l.list.x()), pt(l.list.y()), pt(l.list.width()),
@@ -414,8 +424,17 @@ void MainWindow::relayout()
     m_studyList->place(l);
     m_history->place(l);
     const QPoint panelPlace(pt(l.panel.x()), pt(l.panel.y()));
-    for (QWidget *panel : std::initializer_list<QWidget *>{m_options, m_rules, m_language})
+    for (QWidget *panel : std::initializer_list<QWidget *>{m_options, m_language})
         panel->move(panelPlace);
+    placeRulesPanel();
+}
+
+void MainWindow::placeRulesPanel()
+{
+    // Over an open options panel the rules stand beside it, so that its "OK"
+    // stays within reach.
+    const QPoint corner = m_options->pos();
+    m_rules->move(m_options->isHidden() ? corner : corner + QPoint(m_options->width(), 0));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -433,9 +452,10 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::fitPanel(const QSize &panelSize)
 {
     // Grows the window until a panel fits under the toolbar (not when maximised).
+    // The panels open under the toolbar, which may be taller than its design height.
     if (isMaximized() || isMinimized() || isFullScreen())
         return;
-    const int margin = pt(30);
+    const int margin = std::max(pt(30), m_toolbar ? m_toolbar->height() : 0);
     const QSize client = m_client->size();
     const int growHeight = std::max(0, panelSize.height() + margin - client.height());
     const int growWidth = std::max(0, panelSize.width() - client.width());

@@ -136,9 +136,12 @@ private:
     void openEditor();
     void closeEditor();
     void showListTitle(const QString &title);
+    void setListTitle(const QString &title);
+    void fitListTitle(int width);
     void setFullListShown(bool shown);
     void listClicked(const QModelIndex &index);
     void listHeaderClicked(int section);
+    void highlightLoadedRow(int row); // 0: nothing loaded
 
     // Building and placing
     QMenu *addMenu(Menu which, const QString &name, const QString &caption);
@@ -153,6 +156,7 @@ private:
     void buildPanels(QWidget *client);
     void relayout();
     void fitPanel(const QSize &panelSize);
+    void placeRulesPanel();
     void showCountry();
     void startVocabulary();
     void refreshLessonChoice();
@@ -181,6 +185,7 @@ private:
     QWidget *m_client = nullptr;
     QLabel *m_background = nullptr;
     QLabel *m_listTitle = nullptr;
+    QString m_listTitleText; // the title in full, also where it shows shortened
     QLabel *m_rowCount = nullptr;
     QTreeView *m_vocabularyList = nullptr;
 

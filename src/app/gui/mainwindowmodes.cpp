@@ -37,6 +37,7 @@ void MainWindow::buildSharedList(QWidget *client)
     QFont titleFont = font();
     titleFont.setPointSizeF(9.75);
     titleFont.setBold(true);
+    m_listTitleText = fullListTitle;
     m_listTitle = new QLabel(fullListTitle, client);
     m_listTitle->setObjectName(QStringLiteral("Label0"));
     m_listTitle->setFont(titleFont);
@@ -67,6 +68,10 @@ void MainWindow::buildSharedList(QWidget *client)
     connect(m_editor, &EditorPanel::rowCountChanged, m_rowCount, &QLabel::setText);
     connect(m_editor, &EditorPanel::tableEdited, this, [this] { setSaveOffered(true); });
     connect(m_editor, &EditorPanel::needsRoom, this, &MainWindow::fitPanel);
+    connect(m_editor, &EditorPanel::loadedRowChanged, this, &MainWindow::highlightLoadedRow);
+    connect(m_editor, &EditorPanel::entryAdded, this, [this](int row) {
+        m_vocabularyList->scrollTo(m_table.index(row - 1, VocabularyTable::EnglishColumn));
+    });
     connect(m_studyList, &StudyListPanel::rowCountChanged, m_rowCount, &QLabel::setText);
     connect(m_studyList, &StudyListPanel::criticalOnlyChanged, this,
             [this](bool critical) { setFullListShown(!critical); });
@@ -77,15 +82,31 @@ void MainWindow::buildSharedList(QWidget *client)
 
 void MainWindow::showListTitle(const QString &title)
 {
+    setListTitle(title);
+    m_listTitle->show();
+}
+
+void MainWindow::setListTitle(const QString &title)
+{
+    m_listTitleText = title;
     m_listTitle->setText(title);
     m_listTitle->adjustSize();
-    m_listTitle->show();
+}
+
+void MainWindow::fitListTitle(int width)
+{
+    // Where the title has less room than its text, it ends in an ellipsis and
+    // shows in full as a tooltip.
+    const QString shown =
+        m_listTitle->fontMetrics().elidedText(m_listTitleText, Qt::ElideRight, width);
+    m_listTitle->setText(shown);
+    m_listTitle->setToolTip(shown == m_listTitleText ? QString() : m_listTitleText);
+    m_listTitle->adjustSize();
 }
 
 void MainWindow::setFullListShown(bool shown)
 {
-    m_listTitle->setText(shown ? fullListTitle
-                               : QStringLiteral("Lista voci Critiche - Tutte le lezioni"));
+    setListTitle(shown ? fullListTitle : QStringLiteral("Lista voci Critiche - Tutte le lezioni"));
     m_vocabularyList->setVisible(shown);
     // The title stays centred over the list.
     relayout();
@@ -99,10 +120,23 @@ void MainWindow::listClicked(const QModelIndex &index)
         m_studyList->speakRow(index.row() + 1);
         return;
     }
-    // Elsewhere the row goes into the editor's work area (hidden unless the editor is open).
-    m_vocabularyList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                                   QItemSelectionModel::Rows);
+    // Elsewhere the row goes into the editor's work area (hidden unless the
+    // editor is open), which reports it loaded for the highlight.
     m_editor->loadRow(index.row() + 1);
+}
+
+void MainWindow::highlightLoadedRow(int row)
+{
+    // The highlight shows the row in the work area, and none while a new entry is typed.
+    QItemSelectionModel *selection = m_vocabularyList->selectionModel();
+    if (row <= 0) {
+        selection->clear();
+        return;
+    }
+    const QModelIndex index = m_table.index(row - 1, 0);
+    selection->setCurrentIndex(index,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_vocabularyList->scrollTo(index);
 }
 
 void MainWindow::listHeaderClicked(int section)
@@ -171,7 +205,7 @@ void MainWindow::openStudyList(Mode mode)
 {
     const bool listening = mode == Mode::Listening;
     m_background->hide();
-    m_listTitle->setText(fullListTitle);
+    setListTitle(fullListTitle);
     setMode(mode);
     // The reading view keeps the file from being saved meanwhile; the
     // listening view leaves "Salva" available.
@@ -272,8 +306,7 @@ void MainWindow::chooseLessons()
 
 void MainWindow::chooseLanguage()
 {
-    m_language->show();
-    m_language->raise();
+    m_language->open();
 }
 
 void MainWindow::showCountry()
@@ -299,5 +332,6 @@ void MainWindow::showRules()
 {
     if (m_options->isVisible())
         m_options->confirm();
+    placeRulesPanel();
     m_rules->showRules();
 }

@@ -1,7 +1,9 @@
 #include "editorpanel.h"
 
+#include "app/gui/panelstyle.h"
 #include "app/gui/units.h"
 #include "app/layout.h"
+#include "data/vocabularytable.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 QFont monospaceFont(double points)
@@ -18,10 +21,19 @@ QFont monospaceFont(double points)
     mono.setPointSizeF(points);
     return mono;
 }
+
+// The longest text a vocabulary file holds in a column.
+constexpr int fullTextLength = 50;
+
+// A red that reads on the field's background, light or dark.
+QColor warningRed(const QColor &background)
+{
+    return background.lightness() < 128 ? QColor(255, 128, 128) : QColor(200, 0, 0);
+}
 } // namespace
 
 EditorPanel::EditorPanel(VocabularyTable &table, DesktopInterface &desktop, QWidget *client)
-    : QWidget(client), m_session(table, desktop)
+    : QWidget(client), m_session(table, desktop), m_table(table)
 {
     buildFields();
     buildButtons();
@@ -37,27 +49,27 @@ EditorPanel::EditorPanel(VocabularyTable &table, DesktopInterface &desktop, QWid
 void EditorPanel::buildFields()
 {
     const QFont mono = monospaceFont(9.75);
-    const auto field = [&](const QString &name, const QString &spoken, double left, double width,
-                           double height) {
+    const auto field = [&](const QString &name, const QString &spoken, double left, double width) {
         auto *f = new QLineEdit(this);
         f->setObjectName(name);
         f->setFont(mono);
         f->setAccessibleName(spoken);
-        f->setGeometry(pt(left), 0, pt(width), pt(height));
+        // All four fields are one height, tall enough for their font.
+        const int height = std::max(pt(WorkArea::fieldHeight), f->sizeHint().height());
+        f->setGeometry(pt(left), 0, pt(width), height);
         f->installEventFilter(this);
         f->hide();
         return f;
     };
     using namespace WorkArea;
-    m_lessonField = field(QStringLiteral("LEZ"), QStringLiteral("Lezione"), lessonLeft, lessonWidth,
-                          fieldHeight);
-    m_markField =
-        field(QStringLiteral("CRI"), QStringLiteral("Critico"), markLeft, markWidth, markHeight);
+    m_lessonField =
+        field(QStringLiteral("LEZ"), QStringLiteral("Lezione"), lessonLeft, lessonWidth);
+    m_markField = field(QStringLiteral("CRI"), QStringLiteral("Critico"), markLeft, markWidth);
     m_markField->setAlignment(Qt::AlignRight);
-    m_englishField = field(QStringLiteral("INGL"), QStringLiteral("Inglese"), englishLeft,
-                           englishWidth, fieldHeight);
-    m_otherField = field(QStringLiteral("ITAL"), QStringLiteral("Traduzione"), otherLeft,
-                         otherWidth, fieldHeight);
+    m_englishField =
+        field(QStringLiteral("INGL"), QStringLiteral("Inglese"), englishLeft, englishWidth);
+    m_otherField =
+        field(QStringLiteral("ITAL"), QStringLiteral("Traduzione"), otherLeft, otherWidth);
 }
 
 void EditorPanel::buildButtons()
@@ -108,8 +120,7 @@ void EditorPanel::buildInstructionsPanel(QWidget *client)
     m_instructionsPanel = new QFrame(client);
     m_instructionsPanel->setObjectName(QStringLiteral("FrameAggiorna"));
     m_instructionsPanel->setFrameShape(QFrame::Box);
-    m_instructionsPanel->setStyleSheet(QStringLiteral("QFrame#%1 { background: #C0FFC0; }")
-                                           .arg(m_instructionsPanel->objectName()));
+    m_instructionsPanel->setStyleSheet(lightPanelStyleSheet(m_instructionsPanel->objectName()));
     m_instructionsPanel->resize(tw(7095), tw(3480));
 
     QFont titleFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);
@@ -161,13 +172,25 @@ QCursor EditorPanel::listCursor() const
     return QCursor(m_pointerPicture->pixmap(), 1, 1);
 }
 
+int EditorPanel::textFieldWidth() const
+{
+    // A monospace font: any letter gives the width of every letter. The frame,
+    // the field's inner margins (2 pixels a side) and the cursor come on top.
+    const int text = m_englishField->fontMetrics().horizontalAdvance(QString(fullTextLength, u'M'));
+    const int frame =
+        m_englishField->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_englishField);
+    return text + 2 * frame + 2 * 2 + 2;
+}
+
 void EditorPanel::place(const MainLayout &layout)
 {
     const int workTop = pt(layout.workTop);
     const int buttonTop = pt(layout.buttonTop);
     m_lessonField->move(pt(WorkArea::lessonLeft), workTop);
-    for (QLineEdit *f : {m_markField, m_englishField, m_otherField})
-        f->move(f->x(), workTop);
+    m_markField->move(m_markField->x(), workTop);
+    const int height = m_englishField->height();
+    m_englishField->setGeometry(m_englishField->x(), workTop, pt(layout.englishWidth), height);
+    m_otherField->setGeometry(pt(layout.otherLeft), workTop, pt(layout.otherWidth), height);
     for (QWidget *w :
          {static_cast<QWidget *>(m_deleteButton), static_cast<QWidget *>(m_modifyButton),
           static_cast<QWidget *>(m_addButton), static_cast<QWidget *>(m_clearButton),
@@ -193,6 +216,11 @@ void EditorPanel::open()
         field->clear();
     m_session.startNewEntry();
     showEditButtons();
+    Q_EMIT loadedRowChanged(0);
+    // The window grows, where it can, until both text fields show a full text.
+    const int workAreaWidth = pt(WorkArea::englishLeft + WorkArea::fieldGap + 10) +
+                              2 * std::max(textFieldWidth(), pt(WorkArea::otherWidth));
+    Q_EMIT needsRoom(QSize(workAreaWidth, 0));
 }
 
 void EditorPanel::close()
@@ -220,6 +248,7 @@ void EditorPanel::loadRow(int row)
     m_otherField->setText(entry.other);
     showEditButtons();
     m_outcomeLabel->hide();
+    Q_EMIT loadedRowChanged(row);
 }
 
 void EditorPanel::clearWorkArea()
@@ -231,6 +260,7 @@ void EditorPanel::clearWorkArea()
     setFieldRed(m_englishField, false);
     setFieldRed(m_otherField, false);
     m_outcomeLabel->hide();
+    Q_EMIT loadedRowChanged(0);
 }
 
 WorkAreaTexts EditorPanel::workArea() const
@@ -259,6 +289,9 @@ void EditorPanel::addEntry()
         m_englishField->clear();
         m_otherField->clear();
         Q_EMIT rowCountChanged(m_session.countText());
+        // The new entry is the last row: show it, with nothing loaded.
+        Q_EMIT loadedRowChanged(0);
+        Q_EMIT entryAdded(m_table.count());
     }
     showOutcome(outcome);
 }
@@ -271,15 +304,19 @@ void EditorPanel::modifyEntry()
 void EditorPanel::deleteEntry()
 {
     const EditorSession::Outcome outcome = m_session.remove();
-    if (outcome == EditorSession::Outcome::Deleted)
+    if (outcome == EditorSession::Outcome::Deleted) {
         Q_EMIT rowCountChanged(m_session.countText());
+        Q_EMIT loadedRowChanged(0);
+    }
     showOutcome(outcome);
 }
 
 void EditorPanel::setFieldRed(QLineEdit *field, bool red)
 {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, red ? Qt::red : Qt::black);
+    // Back to the desktop's colours, or a red that reads on its background.
+    QPalette palette = field->parentWidget()->palette();
+    if (red)
+        palette.setColor(QPalette::Text, warningRed(palette.color(QPalette::Base)));
     field->setPalette(palette);
 }
 

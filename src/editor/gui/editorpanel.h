@@ -28,6 +28,9 @@ public:
 
     // The pointer over the full list while the editor is open.
     QCursor listCursor() const;
+    // The width, in pixels, that the English and other fields need to show a
+    // full text in their font.
+    int textFieldWidth() const;
     // Places the work area and the instructions panel for the client area's layout.
     void place(const MainLayout &layout);
 
@@ -47,8 +50,13 @@ Q_SIGNALS:
     void rowCountChanged(const QString &text);
     // An edit was made: the table needs saving.
     void tableEdited();
-    // The instructions panel opened at this size and must fit in the window.
+    // The instructions panel or the work area opened at this size and must
+    // fit in the window.
     void needsRoom(const QSize &size);
+    // The row (1-based) now loaded in the work area; 0 when it holds a new entry.
+    void loadedRowChanged(int row);
+    // An entry was added as this row (1-based).
+    void entryAdded(int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -69,6 +77,7 @@ private:
     QList<QWidget *> workAreaControls() const;
 
     EditorSession m_session;
+    const VocabularyTable &m_table;
     QLineEdit *m_lessonField = nullptr;
     QLineEdit *m_markField = nullptr;
     QLineEdit *m_englishField = nullptr;

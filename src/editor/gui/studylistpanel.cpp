@@ -57,6 +57,12 @@ QCursor StudyListPanel::listCursor() const
     return QCursor(m_pointerPicture->pixmap(), 1, 1);
 }
 
+int StudyListPanel::switchRight() const
+{
+    return m_criticalCount->x() +
+           m_criticalCount->fontMetrics().horizontalAdvance(m_criticalCount->text());
+}
+
 void StudyListPanel::place(const MainLayout &layout)
 {
     if (!layout.listsPlaced)

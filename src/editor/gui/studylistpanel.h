@@ -28,6 +28,8 @@ public:
 
     // The pointer over the full list while the listening view is open.
     QCursor listCursor() const;
+    // Where the critical-only switch and its label end, in the client area.
+    int switchRight() const;
     // Places the critical list for the client area's layout.
     void place(const MainLayout &layout);
 

@@ -1,5 +1,6 @@
 #include "rulespanel.h"
 
+#include "app/gui/panelstyle.h"
 #include "app/gui/units.h"
 #include "help/rules.h"
 
@@ -10,7 +11,7 @@ RulesPanel::RulesPanel(QWidget *parent) : QFrame(parent), m_rulesText(new QLabel
 {
     setObjectName(QStringLiteral("FrameRegole"));
     setFrameShape(QFrame::Box);
-    setStyleSheet(QStringLiteral("QFrame#%1 { background: #C0FFC0; }").arg(objectName()));
+    setStyleSheet(lightPanelStyleSheet(objectName()));
     resize(tw(4575), tw(4920));
 
     QFont titleFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);

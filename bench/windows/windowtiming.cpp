@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <vector>
@@ -56,31 +57,50 @@ public:
     QString errorText() const override { return {}; }
 };
 
-// Handles events until none has come for quietMs; returns the milliseconds
-// from start to the last event handled.
-double untilIdle(const QElapsedTimer &clock, int quietMs = 60)
+// Milliseconds of processor time the program has used, in all its threads.
+double processorMs()
 {
-    double lastBusy = double(clock.nsecsElapsed()) / 1e6;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// An action's wall time from the click until the program was idle again, and
+// the processor time it used meanwhile (what it costs on an idle machine).
+struct Sample
+{
+    double wall = 0;
+    double processor = 0;
+};
+
+// Handles events until none has come for quietMs; returns the time from the
+// start to the last event handled.
+Sample untilIdle(const QElapsedTimer &clock, double processorAtStart, int quietMs = 60)
+{
+    Sample lastBusy{double(clock.nsecsElapsed()) / 1e6, processorMs() - processorAtStart};
     for (;;) {
         QCoreApplication::sendPostedEvents();
         const bool busy = QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
         const double now = double(clock.nsecsElapsed()) / 1e6;
         if (busy)
-            lastBusy = now;
-        else if (now - lastBusy > quietMs)
+            lastBusy = {now, processorMs() - processorAtStart};
+        else if (now - lastBusy.wall > quietMs)
             return lastBusy;
         else
             QThread::usleep(200);
     }
 }
 
-double timed(const std::function<void()> &action)
+Sample timed(const std::function<void()> &action)
 {
-    untilIdle(QElapsedTimer(), 0); // start from a quiet program
+    QElapsedTimer quiet;
+    quiet.start();
+    untilIdle(quiet, 0, 0); // start from a quiet program
     QElapsedTimer clock;
     clock.start();
+    const double processorAtStart = processorMs();
     action();
-    return untilIdle(clock);
+    return untilIdle(clock, processorAtStart);
 }
 
 template <class T> T *find(QObject *parent, const char *name)
@@ -126,7 +146,7 @@ int main(int argc, char *argv[])
     auto *testAction = find<QAction>(&window, "menuToMine");
     auto *list = find<QTreeView>(&window, "ListaVoci");
 
-    std::map<QString, std::vector<double>> times;
+    std::map<QString, std::vector<Sample>> times;
     const QStringList order = {
         QStringLiteral("open the editor"),      QStringLiteral("header sort"),
         QStringLiteral("close the editor"),     QStringLiteral("open the options panel"),
@@ -156,16 +176,21 @@ int main(int argc, char *argv[])
 
     std::printf("%d rows, accessibility %s\n", window.table().count(),
                 QAccessible::isActive() ? "on" : "off");
-    std::printf("%-28s %10s %10s   each (ms)\n", "action", "median ms", "max ms");
+    std::printf("%-28s %9s %9s %9s   each: wall/processor (ms)\n", "action", "wall ms", "max ms",
+                "cpu ms");
     for (const QString &name : order) {
-        std::vector<double> t = times[name];
-        std::vector<double> sorted = t;
-        std::sort(sorted.begin(), sorted.end());
+        const std::vector<Sample> &t = times[name];
+        std::vector<double> wall, processor;
         QString each;
-        for (double v : t)
-            each += QString::number(v, 'f', 1) + u' ';
-        std::printf("%-28s %10.1f %10.1f   %s\n", qPrintable(name), sorted[sorted.size() / 2],
-                    sorted.back(), qPrintable(each));
+        for (const Sample &v : t) {
+            wall.push_back(v.wall);
+            processor.push_back(v.processor);
+            each += QStringLiteral("%1/%2 ").arg(v.wall, 0, 'f', 1).arg(v.processor, 0, 'f', 1);
+        }
+        std::sort(wall.begin(), wall.end());
+        std::sort(processor.begin(), processor.end());
+        std::printf("%-28s %9.1f %9.1f %9.1f   %s\n", qPrintable(name), wall[wall.size() / 2],
+                    wall.back(), processor[processor.size() / 2], qPrintable(each));
     }
     std::fflush(stdout);
     return 0;

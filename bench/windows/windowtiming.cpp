@@ -146,6 +146,13 @@ int main(int argc, char *argv[])
     auto *testAction = find<QAction>(&window, "menuToMine");
     auto *list = find<QTreeView>(&window, "ListaVoci");
 
+    // With PAROLARIO_TIMING_SHOTS set to a folder, the editor and the test
+    // window are saved there as pictures, to see what was timed.
+    const QString shots = qEnvironmentVariable("PAROLARIO_TIMING_SHOTS");
+    const auto shoot = [&](QWidget *w, const char *name) {
+        if (!shots.isEmpty())
+            w->grab().save(QDir(shots).filePath(QString::fromUtf8(name) + u".png"));
+    };
     std::map<QString, std::vector<Sample>> times;
     const QStringList order = {
         QStringLiteral("open the editor"),      QStringLiteral("header sort"),
@@ -154,6 +161,8 @@ int main(int argc, char *argv[])
         QStringLiteral("close the test window")};
     for (int round = 0; round < rounds; ++round) {
         times[order[0]].push_back(timed([&] { editAction->trigger(); }));
+        if (round == 0)
+            shoot(&window, "editor");
         times[order[1]].push_back(timed([&] {
             QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {},
                               QPoint(list->header()->sectionViewportPosition(2) + 10,
@@ -171,6 +180,8 @@ int main(int argc, char *argv[])
             // The button waits for an answer after the first entry; go on without one.
             times[order[5]].push_back(
                 timed([&] { QMetaObject::invokeMethod(next, "clicked", Q_ARG(bool, false)); }));
+        if (round == 0)
+            shoot(quiz, "test");
         times[order[6]].push_back(timed([&] { find<QPushButton>(quiz, "Command3")->click(); }));
     }
 

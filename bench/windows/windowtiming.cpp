@@ -151,14 +151,14 @@ int main(int argc, char *argv[])
     const QString shots = qEnvironmentVariable("PAROLARIO_TIMING_SHOTS");
     const auto shoot = [&](QWidget *w, const char *name) {
         if (!shots.isEmpty())
-            w->grab().save(QDir(shots).filePath(QString::fromUtf8(name) + u".png"));
+            w->grab().save(QDir(shots).filePath(QString::fromUtf8(name) + QStringLiteral(".png")));
     };
     std::map<QString, std::vector<Sample>> times;
     const QStringList order = {
-        QStringLiteral("open the editor"),      QStringLiteral("header sort"),
-        QStringLiteral("close the editor"),     QStringLiteral("open the options panel"),
-        QStringLiteral("open a test window"),   QStringLiteral("present an entry (Vai!)"),
-        QStringLiteral("close the test window")};
+        QStringLiteral("open the editor"),          QStringLiteral("header sort"),
+        QStringLiteral("close the editor"),         QStringLiteral("open the options panel"),
+        QStringLiteral("reopen the options panel"), QStringLiteral("open a test window"),
+        QStringLiteral("present an entry (Vai!)"),  QStringLiteral("close the test window")};
     for (int round = 0; round < rounds; ++round) {
         times[order[0]].push_back(timed([&] { editAction->trigger(); }));
         if (round == 0)
@@ -171,18 +171,20 @@ int main(int argc, char *argv[])
         times[order[2]].push_back(timed([&] { editAction->trigger(); }));
         times[order[3]].push_back(timed([&] { lessonsAction->trigger(); }));
         timed([&] { find<QPushButton>(&window, "Command5")->click(); });
-        times[order[4]].push_back(timed([&] { testAction->trigger(); }));
+        times[order[4]].push_back(timed([&] { lessonsAction->trigger(); }));
+        timed([&] { find<QPushButton>(&window, "Command5")->click(); });
+        times[order[5]].push_back(timed([&] { testAction->trigger(); }));
         QWidget *quiz = window.quizWindow();
         if (!quiz)
             qFatal("no test window");
         auto *next = find<QPushButton>(quiz, "Command1");
         for (int i = 0; i < 5; ++i)
             // The button waits for an answer after the first entry; go on without one.
-            times[order[5]].push_back(
+            times[order[6]].push_back(
                 timed([&] { QMetaObject::invokeMethod(next, "clicked", Q_ARG(bool, false)); }));
         if (round == 0)
             shoot(quiz, "test");
-        times[order[6]].push_back(timed([&] { find<QPushButton>(quiz, "Command3")->click(); }));
+        times[order[7]].push_back(timed([&] { find<QPushButton>(quiz, "Command3")->click(); }));
     }
 
     std::printf("%d rows, accessibility %s\n", window.table().count(),

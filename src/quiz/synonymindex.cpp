@@ -13,9 +13,6 @@ SynonymIndex::SynonymIndex(const VocabularyTable &table, const QList<int> &selec
         if (row >= 1 && row <= count)
             selected[size_t(row)] = true;
 
-    // Most questions offer their text alone: room for one key a row spares
-    // the table growing step by step.
-    m_rows.reserve(selection.size());
     const auto add = [this](QStringView key, int row) {
         QList<int> &rows = m_rows[key.toString()];
         // A text can offer the same alternative twice; its row counts once.

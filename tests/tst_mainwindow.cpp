@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -258,6 +259,45 @@ private Q_SLOTS:
         QCOMPARE(f.window.state().selectionPos, 1);
         QCOMPARE(f.enabledCommands(), Fixture::vocabularyCommands());
         QVERIFY(f.fromEnglishButton->isEnabled());
+    }
+
+    void optionsPanelReordersOnlyMovedRows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("order");
+        const QStringList lessonOrder = {"cat", "house", "dog", "zebra"};
+        QTest::newRow("nothing changed") << "" << lessonOrder;
+        QTest::newRow("sorted by a header") << "sort" << lessonOrder;
+        QTest::newRow("row replaced") << "replace" << QStringList({"ant", "cat", "house", "zebra"});
+    }
+
+    void optionsPanelReordersOnlyMovedRows()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, order);
+        Fixture f;
+        openFixture(f);
+        f.window.show();
+        f.lessonsAction->trigger();
+        auto *ok = f.window.findChild<QWidget *>(QStringLiteral("Command5"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        VocabularyTable &table = f.window.table();
+        if (change == u"sort")
+            table.sortRows(VocabularyTable::EnglishColumn, Qt::DescendingOrder);
+        else if (change == u"replace")
+            table.replaceEntry(3, entry("01", " ", "ant", "formica"));
+
+        // Opening again puts moved rows back in lesson order, and leaves rows
+        // that are still in it alone.
+        QSignalSpy reordered(&table, &QAbstractItemModel::layoutChanged);
+        f.lessonsAction->trigger();
+        QCOMPARE(reordered.isEmpty(), change.isEmpty());
+        QStringList shown;
+        for (int i = 1; i <= table.count(); ++i)
+            shown << table.entry(i).english;
+        QCOMPARE(shown, order);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(f.window.state().selection, QList<int>({1, 2, 3, 4}));
     }
 
     void emptyChoiceAsksForForwardOrder()

@@ -107,7 +107,10 @@ void OptionsPanel::buildButtons()
 
 void OptionsPanel::open()
 {
-    orderForLessonChoice(m_table);
+    if (m_table.rowsVersion() != m_lessonOrderedVersion) {
+        orderForLessonChoice(m_table);
+        m_lessonOrderedVersion = m_table.rowsVersion();
+    }
     show();
     raise();
     selectOrder(m_state.orderMode);

@@ -63,6 +63,9 @@ private:
     AppState &m_state;
     DesktopInterface &m_desktop;
     LessonBoxes m_boxes;
+    // The rows' version when they were last put in lesson order; while it
+    // holds, they are still in that order and opening sorts nothing.
+    quint64 m_lessonOrderedVersion = ~quint64(0);
     std::array<QCheckBox *, 21> m_lessonBoxes{};    // 0 "Tutte", 1..20 the lessons
     std::array<QRadioButton *, 5> m_orderButtons{}; // by OrderMode, 1..4
 };

@@ -53,19 +53,42 @@ bool QtSpeech::speak(const QString &text)
     if (text.isEmpty())
         return true;
 
+    // The flite engine streams its sound in pieces of 20 ms. When a text's
+    // length is a whole number of pieces, the last piece is empty; the engine
+    // takes the empty write for a playback error and stops the output at once,
+    // so almost nothing of the text is heard. The length depends on the pace,
+    // so such a text is spoken again at a minutely different pace, which no
+    // ear tells apart.
+    static constexpr double paces[] = {0.0, 0.01, 0.03, -0.01, 0.05};
+    Attempt result = Attempt::Cut;
+    for (const double pace : paces) {
+        m_engine->setRate(pace);
+        result = speakOnce(text);
+        if (result != Attempt::Cut)
+            break;
+    }
+    if (m_engine)
+        m_engine->setRate(0.0);
+    if (result == Attempt::Cut)
+        m_error = QStringLiteral("la sintesi vocale si è interrotta");
+    return result == Attempt::Played;
+}
+
+QtSpeech::Attempt QtSpeech::speakOnce(const QString &text)
+{
     // The engine reports Speaking once the first sound reaches the output and
-    // Ready at the end. Qt 6.4's flite engine also reports a playback Error
-    // after the last sound, when it hands the output an empty final piece; it
-    // then turns Ready by itself. An Error after Speaking therefore ends the
-    // text like Ready does. An Error before any sound is a real failure.
+    // Ready when the output has played it all. An Error before any sound is a
+    // real failure; an Error after Speaking means the engine stopped its
+    // output in the middle of the text (see speak()). It then turns Ready by
+    // itself, which is awaited so that the next text finds it ready.
     QEventLoop loop;
     QTimer bound;
     bound.setSingleShot(true);
     bool started = false;
-    bool endedWithError = false;
+    bool cut = false;
     bool failed = false;
     QObject::connect(&bound, &QTimer::timeout, &loop, [&] {
-        if (!endedWithError) {
+        if (!cut) {
             failed = true;
             m_error = QStringLiteral("la sintesi vocale non ha risposto in tempo");
         }
@@ -79,10 +102,8 @@ bool QtSpeech::speak(const QString &text)
                 failed = true;
                 setEngineError();
                 loop.quit();
-            } else if (!endedWithError) {
-                // Wait a moment for its own Ready, so the next text finds the
-                // engine ready.
-                endedWithError = true;
+            } else if (!cut) {
+                cut = true;
                 bound.start(EndGraceMs);
             }
         } else if (state == QTextToSpeech::Ready && started) {
@@ -109,9 +130,9 @@ bool QtSpeech::speak(const QString &text)
         } else {
             m_engine->stop();
         }
-        return false;
+        return Attempt::Failed;
     }
-    return true;
+    return cut ? Attempt::Cut : Attempt::Played;
 }
 
 void QtSpeech::setEngineError()

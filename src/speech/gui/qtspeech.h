@@ -18,11 +18,12 @@ public:
     QString errorText() const override { return m_error; }
 
     static constexpr int TimeBoundMs = 30000;
-    // How long the end of a text waits for the engine to turn Ready after its
-    // final playback error.
+    // How long a text cut short by the engine waits for it to turn Ready.
     static constexpr int EndGraceMs = 1000;
 
 private:
+    enum class Attempt { Played, Cut, Failed };
+    Attempt speakOnce(const QString &text);
     bool createEngine();
     void setEngineError();
 

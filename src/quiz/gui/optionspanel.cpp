@@ -1,5 +1,6 @@
 #include "optionspanel.h"
 
+#include "app/gui/panelstyle.h"
 #include "app/gui/units.h"
 #include "data/vocabularytable.h"
 
@@ -11,9 +12,6 @@
 #include <QRadioButton>
 
 namespace {
-const QString lightGreen = QStringLiteral("#C0FFC0");
-const QString lightYellow = QStringLiteral("#FFFFC0");
-
 QFont smallFont(QFont font)
 {
     font.setPointSizeF(8);
@@ -28,9 +26,9 @@ OptionsPanel::OptionsPanel(VocabularyTable &table, AppState &state, DesktopInter
     setObjectName(QStringLiteral("FrameOpzioni"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#%1 { background: %2; }"
-                                 "QGroupBox { background: %3; font-weight: bold; }")
-                      .arg(objectName(), lightGreen, lightYellow));
+    setStyleSheet(
+        lightPanelStyleSheet(objectName()) +
+        QStringLiteral(" QGroupBox { background: %1; font-weight: bold; }").arg(lightYellow));
     resize(tw(3015), tw(6255));
 
     auto *title = new QLabel(QStringLiteral("OPZIONI"), this);

@@ -80,7 +80,6 @@ private Q_SLOTS:
         f.window.resize(1280, 1000);
         QWidget *shown = openPanel(f, panel);
         QVERIFY(shown->isVisible());
-        shown->grab().save(
         for (const QString &name : texts) {
             auto *control = shown->findChild<QWidget *>(name);
             QVERIFY2(control, qPrintable(name));

@@ -7,7 +7,10 @@
 #include "entries.h"
 #include "mainwindowfixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,10 +88,63 @@ private Q_SLOTS:
             QVERIFY2(control, qPrintable(name));
             // Focus draws a frame around the text, not part of it.
             f.window.setFocus();
+            // A box's title alone: what it holds has texts of its own.
+            const QList<QWidget *> contents =
+                qobject_cast<QGroupBox *>(control)
+                    ? control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)
+                    : QList<QWidget *>();
+            for (QWidget *w : contents)
+                w->hide();
             const double measured = textContrast(&f.window, control);
+            for (QWidget *w : contents)
+                w->show();
             QVERIFY2(measured >= readable,
                      qPrintable(u"%1: %2"_s.arg(name, QString::number(measured, 'f', 2))));
         }
+    }
+
+    // The mark of a chosen radio button or check box stands out from the
+    // empty indicator (3:1, the least for the parts of a control).
+    void choiceMarksShow_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("choice");
+        for (const bool dark : {false, true}) {
+            const char *look = dark ? "scuro" : "chiaro";
+            QTest::addRow("nazione, %s", look) << dark << u"FrameNazione"_s << u"opIta"_s;
+            QTest::addRow("sequenza, %s", look) << dark << u"FrameOpzioni"_s << u"Option1"_s;
+            QTest::addRow("lezione, %s", look) << dark << u"FrameOpzioni"_s << u"Ckles1"_s;
+        }
+    }
+
+    void choiceMarksShow()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, panel);
+        QFETCH(QString, choice);
+        useDarkPalette(dark);
+        MainWindowFixture f;
+        f.open(m_file);
+        auto *button = openPanel(f, panel)->findChild<QAbstractButton *>(choice);
+        QVERIFY(button);
+        // Another choice of the group, or none.
+        const QList<QAbstractButton *> others =
+            button->group() ? button->group()->buttons() : QList<QAbstractButton *>();
+        if (others.size() > 1)
+            others.at(others.first() == button ? 1 : 0)->setChecked(true);
+        else
+            button->setChecked(false);
+        QVERIFY(!button->isChecked());
+        const QImage empty = f.window.grab().toImage();
+        button->setChecked(true);
+        const QImage marked = f.window.grab().toImage();
+        double strongest = 0;
+        const QRect area(button->mapTo(&f.window, QPoint(0, 0)), button->size());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                strongest = std::max(strongest, contrast(empty.pixel(x, y), marked.pixel(x, y)));
+        QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest, 'f', 2)));
     }
 
     void splashTextReads_data()

@@ -1,22 +1,29 @@
 #pragma once
 
-#include <QString>
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 // The colours of the light panels over the client area.
-inline const QString lightGreen = QStringLiteral("#C0FFC0");
-inline const QString lightYellow = QStringLiteral("#FFFFC0");
+inline const QColor lightGreen{0xC0, 0xFF, 0xC0};
+inline const QColor lightYellow{0xFF, 0xFF, 0xC0};
 
-// The style of a light panel over the client area. Its texts are dark
-// whatever the desktop's palette, so that they read on the light background;
-// a disabled one is a grey that still reads there, and a text with a colour
-// of its own keeps it. A style sheet breaks the passing of the client area's
-// palette to the panel's children, so the colours are set here and not there.
-inline QString lightPanelStyleSheet(const QString &panelName,
-                                    const QString &background = lightGreen)
+// Gives a panel over the client area its light background and, with it, the
+// colours that read there whatever the desktop's palette: dark texts, a grey
+// for disabled ones, and white boxes with dark marks for its radio buttons
+// and check boxes. Its push buttons keep the desktop's colours, a text with a
+// colour of its own keeps it, and the panel's children take all this from
+// its palette, so no style sheet may be set on the panel or its containers.
+inline void applyLightPanelLook(QWidget *panel, const QColor &background = lightGreen)
 {
-    return QStringLiteral("QFrame#%1 { background: %2; }"
-                          " #%1 QLabel, #%1 QRadioButton, #%1 QCheckBox, #%1 QGroupBox"
-                          " { color: black; }"
-                          " #%1 QRadioButton:disabled, #%1 QCheckBox:disabled { color: #6E6E6E; }")
-        .arg(panelName, background);
+    QPalette light = panel->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        light.setColor(group, QPalette::Window, background);
+        light.setColor(group, QPalette::Base, Qt::white);
+        const QColor ink = group == QPalette::Disabled ? QColor(0x6E, 0x6E, 0x6E) : Qt::black;
+        light.setColor(group, QPalette::WindowText, ink);
+        light.setColor(group, QPalette::Text, ink);
+    }
+    panel->setPalette(light);
+    panel->setAutoFillBackground(true);
 }

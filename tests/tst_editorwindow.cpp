@@ -2,12 +2,11 @@
 // closing it, loading a row with a click, the key rules of the four fields,
 // the edit buttons, sorting by a header click and the instructions panel.
 #include "app/gui/mainwindow.h"
+#include "contrast.h"
 #include "data/vocabularyfile.h"
 #include "editor/gui/editorpanel.h"
 #include "entries.h"
 #include "mainwindowfixture.h"
-
-#include <cmath>
 
 #include <QAction>
 #include <QApplication>
@@ -70,20 +69,6 @@ class TestEditorWindow : public QObject
     {
         const QColor text = field->palette().color(QPalette::Text);
         return text.hue() == 0 && text.saturation() > 100;
-    }
-
-    // The contrast ratio of two colours, 1 to 21.
-    static double contrast(const QColor &a, const QColor &b)
-    {
-        const auto luminance = [](const QColor &c) {
-            const auto channel = [](double v) {
-                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-                   0.0722 * channel(c.blueF());
-        };
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     }
 
 private Q_SLOTS:

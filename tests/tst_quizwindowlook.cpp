@@ -1,3 +1,4 @@
+#include "contrast.h"
 #include "fakedesktop.h"
 #include "quiz/gui/quizwindow.h"
 #include "quiz/selection.h"
@@ -9,99 +10,12 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include <cmath>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Relative luminance and contrast ratio as the accessibility guidelines
-// define them; 4.5 is their minimum for normal text.
-double luminance(QRgb c)
-{
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-constexpr double readable = 4.5;
-
-QImage render(QWidget *window)
-{
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// How well the text of a control reads, measured on the pixels: the window is
-// rendered as it is and with the control's ink made transparent; the glyphs
-// are where the two differ, their ink is the glyph pixel that stands out most
-// from what lies under it, and the result is the lowest contrast between that
-// ink and any pixel under or around the glyphs. 0 when the text draws nothing.
-double textContrast(QWidget *window, QWidget *control)
-{
-    const QImage shown = render(window);
-    const QPalette own = control->palette();
-    QPalette noInk = own;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        noInk.setColor(group, control->foregroundRole(), Qt::transparent);
-    control->setPalette(noInk);
-    const QImage blank = render(window);
-    control->setPalette(own);
-
-    const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
-    QRect glyphs;
-    QRgb ink = 0;
-    double strongest = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb with = shown.pixel(x, y), without = blank.pixel(x, y);
-            if (with == without)
-                continue;
-            glyphs |= QRect(x, y, 1, 1);
-            if (const double c = contrast(with, without); c > strongest) {
-                strongest = c;
-                ink = with;
-            }
-        }
-    if (glyphs.isEmpty())
-        return 0;
-    glyphs = glyphs.adjusted(-1, -1, 1, 1) & area;
-    double worst = 21;
-    for (int y = glyphs.top(); y <= glyphs.bottom(); ++y)
-        for (int x = glyphs.left(); x <= glyphs.right(); ++x)
-            worst = std::min(worst, contrast(ink, blank.pixel(x, y)));
-    return worst;
-}
-
-// Fusion with a dark palette, as a dark desktop gives it; the light palette
-// of the same style otherwise.
-void usePalette(bool dark)
-{
-    static const QPalette light = QApplication::palette();
-    if (!dark) {
-        QApplication::setPalette(light);
-        return;
-    }
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    p.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
-    p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    p.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    QApplication::setPalette(p);
-}
 
 // A test window over a table of two entries, its first entry presented.
 struct OpenTest
@@ -143,12 +57,14 @@ class TestQuizWindowLook : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(u"Fusion"_s)); }
-    void cleanup() { usePalette(false); }
+    void cleanup() { useDarkPalette(false); }
 
     void captionsReadOnEveryFlag_data();
     void captionsReadOnEveryFlag();
     void textBoxesReadUnderEveryPalette_data();
     void textBoxesReadUnderEveryPalette();
+    void buttonsReadUnderEveryPalette_data();
+    void buttonsReadUnderEveryPalette();
     void smallestWindowKeepsEveryControlWhole_data();
     void smallestWindowKeepsEveryControlWhole();
 };
@@ -167,7 +83,7 @@ void TestQuizWindowLook::captionsReadOnEveryFlag()
 {
     QFETCH(CountryCode, country);
     for (const bool dark : {false, true}) {
-        usePalette(dark);
+        useDarkPalette(dark);
         for (const auto direction : {TestDirection::FromEnglish, TestDirection::IntoEnglish}) {
             OpenTest test(direction, country);
             for (const char *name : {"Label2", "Label3", "Lablez", "Label4"}) {
@@ -200,7 +116,7 @@ void TestQuizWindowLook::textBoxesReadUnderEveryPalette()
 {
     QFETCH(bool, dark);
     QFETCH(QString, typed);
-    usePalette(dark);
+    useDarkPalette(dark);
     OpenTest test(TestDirection::FromEnglish, Italy);
     QLineEdit *box = typed.isEmpty() ? test->questionBox() : test->answerBox();
     if (!typed.isEmpty())
@@ -213,6 +129,36 @@ void TestQuizWindowLook::textBoxesReadUnderEveryPalette()
     // A wrong letter is still told apart by its colour.
     if (typed == u"cx"_s)
         QVERIFY(shownIn.red() > 2 * std::max(shownIn.green(), shownIn.blue()));
+}
+
+void TestQuizWindowLook::buttonsReadUnderEveryPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<TestDirection>("direction");
+    for (const bool dark : {false, true}) {
+        const char *look = dark ? "scuro" : "chiaro";
+        QTest::addRow("dall'inglese, %s", look) << dark << TestDirection::FromEnglish;
+        QTest::addRow("all'inglese, %s", look) << dark << TestDirection::IntoEnglish;
+        QTest::addRow("dettato, %s", look) << dark << TestDirection::Dictation;
+    }
+}
+
+void TestQuizWindowLook::buttonsReadUnderEveryPalette()
+{
+    QFETCH(bool, dark);
+    QFETCH(TestDirection, direction);
+    useDarkPalette(dark);
+    OpenTest test(direction, Italy);
+    QStringList names{u"Command3"_s, u"labpunti"_s};
+    if (direction == TestDirection::Dictation)
+        names << u"Ripeti"_s;
+    for (const QString &name : names) {
+        auto *control = test->findChild<QWidget *>(name);
+        QVERIFY2(control && control->isVisible(), qPrintable(name));
+        const double measured = textContrast(test.window.get(), control);
+        QVERIFY2(measured >= readable,
+                 qPrintable(u"%1: %2"_s.arg(name, QString::number(measured, 'f', 2))));
+    }
 }
 
 void TestQuizWindowLook::smallestWindowKeepsEveryControlWhole_data()

@@ -14,8 +14,7 @@ LanguagePanel::LanguagePanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("FrameNazione"));
     setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    setStyleSheet(lightPanelStyleSheet(objectName()));
+    applyLightPanelLook(this);
     resize(tw(3015), tw(3600));
 
     auto *title = new QLabel(QStringLiteral("SCELTA NAZIONE"), this);

@@ -32,7 +32,8 @@ Splash::Splash(QWidget *parent)
     m_progress->setAlignment(Qt::AlignCenter);
     m_progress->setWordWrap(true);
     m_progress->setAttribute(Qt::WA_TranslucentBackground);
-    m_progress->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    // A dark red, which reads on the light sky of the picture.
+    m_progress->setStyleSheet(QStringLiteral("color: #B00000; background: transparent;"));
     QFont bold = m_progress->font();
     bold.setPointSizeF(9.75);
     bold.setBold(true);

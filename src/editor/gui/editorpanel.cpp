@@ -120,7 +120,7 @@ void EditorPanel::buildInstructionsPanel(QWidget *client)
     m_instructionsPanel = new QFrame(client);
     m_instructionsPanel->setObjectName(QStringLiteral("FrameAggiorna"));
     m_instructionsPanel->setFrameShape(QFrame::Box);
-    m_instructionsPanel->setStyleSheet(lightPanelStyleSheet(m_instructionsPanel->objectName()));
+    applyLightPanelLook(m_instructionsPanel);
     m_instructionsPanel->resize(tw(7095), tw(3480));
 
     QFont titleFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);

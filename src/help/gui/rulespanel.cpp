@@ -11,7 +11,7 @@ RulesPanel::RulesPanel(QWidget *parent) : QFrame(parent), m_rulesText(new QLabel
 {
     setObjectName(QStringLiteral("FrameRegole"));
     setFrameShape(QFrame::Box);
-    setStyleSheet(lightPanelStyleSheet(objectName()));
+    applyLightPanelLook(this);
     resize(tw(4575), tw(4920));
 
     QFont titleFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);

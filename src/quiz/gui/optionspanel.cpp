@@ -1,5 +1,6 @@
 #include "optionspanel.h"
 
+#include "app/gui/panelstyle.h"
 #include "app/gui/units.h"
 #include "data/vocabularytable.h"
 
@@ -11,13 +12,22 @@
 #include <QRadioButton>
 
 namespace {
-const QString lightGreen = QStringLiteral("#C0FFC0");
-const QString lightYellow = QStringLiteral("#FFFFC0");
-
 QFont smallFont(QFont font)
 {
     font.setPointSizeF(8);
+    font.setBold(false); // not the bold of the box's title
     return font;
+}
+
+// A light yellow box with a bold title.
+QGroupBox *makeBox(const QString &title, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    applyLightPanelLook(box, lightYellow);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    return box;
 }
 } // namespace
 
@@ -27,10 +37,7 @@ OptionsPanel::OptionsPanel(VocabularyTable &table, AppState &state, DesktopInter
 {
     setObjectName(QStringLiteral("FrameOpzioni"));
     setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#%1 { background: %2; }"
-                                 "QGroupBox { background: %3; font-weight: bold; }")
-                      .arg(objectName(), lightGreen, lightYellow));
+    applyLightPanelLook(this);
     resize(tw(3015), tw(6255));
 
     auto *title = new QLabel(QStringLiteral("OPZIONI"), this);
@@ -50,7 +57,7 @@ OptionsPanel::OptionsPanel(VocabularyTable &table, AppState &state, DesktopInter
 
 void OptionsPanel::buildLessonBoxes()
 {
-    auto *lessons = new QGroupBox(QStringLiteral("Lezioni"), this);
+    auto *lessons = makeBox(QStringLiteral("Lezioni"), this);
     lessons->setObjectName(QStringLiteral("FrameLezioni"));
     lessons->setGeometry(tw(120), tw(360), tw(840), tw(5685));
     for (int i = 0; i <= 20; ++i) {
@@ -71,7 +78,7 @@ void OptionsPanel::buildLessonBoxes()
 
 void OptionsPanel::buildOrderButtons()
 {
-    auto *order = new QGroupBox(QStringLiteral("Sequenza"), this);
+    auto *order = makeBox(QStringLiteral("Sequenza"), this);
     order->setObjectName(QStringLiteral("FrameOrdine"));
     order->setGeometry(tw(1080), tw(2040), tw(1815), tw(1305));
     const QStringList captions = {QStringLiteral("A caso"), QStringLiteral("Avanti"),

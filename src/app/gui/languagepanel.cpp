@@ -1,8 +1,8 @@
 #include "languagepanel.h"
 
-#include "app/country.h"
-#include "app/gui/panelstyle.h"
-#include "app/gui/units.h"
+#include "common/gui/panelstyle.h"
+#include "common/gui/units.h"
+#include "data/country.h"
 
 #include <QButtonGroup>
 #include <QIcon>

@@ -2,9 +2,9 @@
 
 #include "app/filenames.h"
 #include "app/gui/languagepanel.h"
-#include "app/gui/listview.h"
-#include "app/gui/units.h"
-#include "app/layout.h"
+#include "common/gui/listview.h"
+#include "common/gui/units.h"
+#include "common/layout.h"
 #include "data/vocabularyfile.h"
 #include "editor/gui/editorpanel.h"
 #include "editor/gui/studylistpanel.h"

@@ -3,10 +3,10 @@
 // panels shown over any mode.
 #include "mainwindow.h"
 
-#include "app/country.h"
 #include "app/gui/languagepanel.h"
-#include "app/gui/listview.h"
-#include "app/gui/units.h"
+#include "common/gui/listview.h"
+#include "common/gui/units.h"
+#include "data/country.h"
 #include "editor/columnsort.h"
 #include "editor/gui/editorpanel.h"
 #include "editor/gui/studylistpanel.h"

@@ -1,6 +1,6 @@
 #include "splash.h"
 
-#include "app/gui/units.h"
+#include "common/gui/units.h"
 
 #include <QIcon>
 #include <QLabel>

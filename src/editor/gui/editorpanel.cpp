@@ -1,8 +1,8 @@
 #include "editorpanel.h"
 
-#include "app/gui/panelstyle.h"
-#include "app/gui/units.h"
-#include "app/layout.h"
+#include "common/gui/panelstyle.h"
+#include "common/gui/units.h"
+#include "common/layout.h"
 #include "data/vocabularytable.h"
 
 #include <QFrame>

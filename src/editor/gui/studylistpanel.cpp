@@ -1,8 +1,8 @@
 #include "studylistpanel.h"
 
-#include "app/gui/listview.h"
-#include "app/gui/units.h"
-#include "app/layout.h"
+#include "common/gui/listview.h"
+#include "common/gui/units.h"
+#include "common/layout.h"
 #include "data/vocabularytable.h"
 #include "editor/criticallist.h"
 #include "platform/desktop.h"

@@ -1,7 +1,7 @@
 #include "rulespanel.h"
 
-#include "app/gui/panelstyle.h"
-#include "app/gui/units.h"
+#include "common/gui/panelstyle.h"
+#include "common/gui/units.h"
 #include "help/rules.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "quizwindow.h"
 
-#include "app/country.h"
-#include "app/gui/units.h"
 #include "captionlabel.h"
+#include "common/gui/units.h"
+#include "data/country.h"
 #include "history/historylog.h"
 #include "platform/desktop.h"
 #include "speech/speech.h"

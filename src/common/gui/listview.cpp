@@ -1,6 +1,6 @@
 #include "listview.h"
 
-#include "app/gui/units.h"
+#include "common/gui/units.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -69,6 +69,8 @@ private:
     {
         m_pending += m_process.readAllStandardOutput();
         const qsizetype whole = m_pending.size() / 2;
+        if (whole == 0)
+            return;
         const qsizetype first = m_samples.size();
         m_samples.resize(first + whole);
         std::memcpy(m_samples.data() + first, m_pending.constData(), size_t(whole) * 2);

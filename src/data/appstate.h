@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,22 @@ enum class OrderMode : int { None = 0, Random = 1, Forward = 2, Backward = 3, Cr
 // The main window owns the only instance and hands it down.
 struct AppState
 {
+    // The folder the file dialogs open in (the working folder until a file
+    // is chosen), made the working folder.
+    const QString &enterDialogFolder()
+    {
+        if (dialogFolder.isEmpty())
+            dialogFolder = QDir::currentPath();
+        QDir::setCurrent(dialogFolder);
+        return dialogFolder;
+    }
+    // The dialog folder, and the working folder, follow a chosen file.
+    void followChosenFile(const QString &path)
+    {
+        dialogFolder = QFileInfo(path).absolutePath();
+        QDir::setCurrent(dialogFolder);
+    }
+
     // Vocabulary, files and switches
     QString currentFilePath;                // empty after New
     QString dialogFolder;                   // where the file dialogs open

@@ -506,11 +506,8 @@ void MainWindow::openVocabulary()
     if (m_mode != Mode::Start)
         return;
     m_rules->hide();
-    if (m_state.dialogFolder.isEmpty())
-        m_state.dialogFolder = QDir::currentPath();
-    QDir::setCurrent(m_state.dialogFolder);
     const QString path = m_desktop.openFileName(QStringLiteral("Scegli il file da aprire"),
-                                                m_state.dialogFolder, openFilters);
+                                                m_state.enterDialogFolder(), openFilters);
     if (path.trimmed().isEmpty())
         return;
     readVocabulary(path);
@@ -538,9 +535,7 @@ void MainWindow::readVocabulary(const QString &path)
                           DesktopInterface::Icon::Critical);
         return;
     }
-    const QString folder = QFileInfo(path).absolutePath();
-    m_state.dialogFolder = folder;
-    QDir::setCurrent(folder);
+    m_state.followChosenFile(path);
     m_state.currentFilePath = path;
     if (read.contents.decodedAsUtf8)
         m_desktop.message(utf8FileMessage(), QString(), DesktopInterface::Buttons::Ok,
@@ -575,7 +570,7 @@ void MainWindow::importWords()
     m_options->rebuildLessonBoxes();
     refreshLessonChoice();
     if (m_mode == Mode::Editor)
-        m_rowCount->setText(QStringLiteral("Totale voci = ") + QString::number(m_table.count()));
+        showTableRowCount();
     else if (m_mode == Mode::Listening) {
         // Opened anew on the full list, which shows the new rows.
         closeStudyList();
@@ -599,12 +594,9 @@ MainWindow::SaveOutcome MainWindow::save(SaveStep step)
     m_rules->hide();
     if (step == SaveStep::SkipWriting)
         return SaveOutcome::Skipped;
-    if (m_state.dialogFolder.isEmpty())
-        m_state.dialogFolder = QDir::currentPath();
-    QDir::setCurrent(m_state.dialogFolder);
     QString path =
-        m_desktop.saveFileName(QStringLiteral("Scegli il file da salvare"), m_state.dialogFolder,
-                               m_state.currentFilePath, saveFilters);
+        m_desktop.saveFileName(QStringLiteral("Scegli il file da salvare"),
+                               m_state.enterDialogFolder(), m_state.currentFilePath, saveFilters);
     if (path.trimmed().isEmpty())
         return SaveOutcome::Cancelled;
     path = withVocabularyExtension(path);

@@ -134,6 +134,8 @@ private:
     void openStudyList(Mode mode);
     void closeStudyList();
     void openEditor();
+    // "Totale voci = N" for the whole table.
+    void showTableRowCount();
     void closeEditor();
     void showListTitle(const QString &title);
     void setListTitle(const QString &title);

@@ -154,12 +154,17 @@ void MainWindow::toggleEditor()
         openEditor();
 }
 
+void MainWindow::showTableRowCount()
+{
+    m_rowCount->setText(QStringLiteral("Totale voci = ") + QString::number(m_table.count()));
+}
+
 void MainWindow::openEditor()
 {
     m_background->hide();
     setMode(Mode::Editor);
     showListTitle(fullListTitle);
-    m_rowCount->setText(QStringLiteral("Totale voci = ") + QString::number(m_table.count()));
+    showTableRowCount();
     m_rowCount->show();
     m_vocabularyList->setCursor(m_editor->listCursor());
     m_vocabularyList->show();

@@ -6,26 +6,9 @@
 #include "exchange/gui/importdialogs.h"
 #include "platform/desktop.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
-// The dialogs open in the dialog folder, as those of Open and Save do.
-QString dialogFolder(AppState &state)
-{
-    if (state.dialogFolder.isEmpty())
-        state.dialogFolder = QDir::currentPath();
-    QDir::setCurrent(state.dialogFolder);
-    return state.dialogFolder;
-}
-
-// The dialog folder follows the file the user chose.
-void followChosenFile(AppState &state, const QString &path)
-{
-    state.dialogFolder = QFileInfo(path).absolutePath();
-    QDir::setCurrent(state.dialogFolder);
-}
-
 void showError(DesktopInterface &desktop, const QString &text)
 {
     desktop.message(text, QString(), DesktopInterface::Buttons::Ok,
@@ -37,10 +20,10 @@ int importIntoTable(VocabularyTable &table, AppState &state, DesktopInterface &d
                     QWidget *parent)
 {
     const QString path = desktop.openFileName(QStringLiteral("Scegli il file da importare"),
-                                              dialogFolder(state), importFilters());
+                                              state.enterDialogFolder(), importFilters());
     if (path.trimmed().isEmpty())
         return 0;
-    followChosenFile(state, path);
+    state.followChosenFile(path);
 
     const SourceRows source = readSourceFile(path);
     if (!source.error.isEmpty()) {
@@ -70,10 +53,10 @@ bool exportTable(const VocabularyTable &table, AppState &state, DesktopInterface
             ? QString()
             : QFileInfo(state.currentFilePath).completeBaseName() + QStringLiteral(".csv");
     const QString path = desktop.saveFileName(QStringLiteral("Scegli il file in cui esportare"),
-                                              dialogFolder(state), proposed, exportFilters());
+                                              state.enterDialogFolder(), proposed, exportFilters());
     if (path.trimmed().isEmpty())
         return false;
-    followChosenFile(state, path);
+    state.followChosenFile(path);
 
     const QString error = exportVocabulary(path, table.entries(), int(state.countryCode));
     if (!error.isEmpty()) {
